@@ -1,0 +1,99 @@
+#include "platform/store/store.h"
+
+#include "platform/store/store_file.h"
+
+#include <utility>
+
+namespace platform {
+
+Store::Store(const std::filesystem::path& folder, std::function<void(std::string)> reportError)
+    : reportError_(std::move(reportError)), file_(std::make_unique<StoreFile>(folder)),
+      values_(file_->open(reportError_)) {}
+
+Store::~Store() = default;
+
+template <class T>
+T Store::get(std::string_view key, T fallback) const {
+    const auto found = values_.find(key);
+    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+int Store::getInt(std::string_view key, int fallback) const {
+    return get(key, fallback);
+}
+
+float Store::getFloat(std::string_view key, float fallback) const {
+    return get(key, fallback);
+}
+
+std::string Store::getString(std::string_view key, std::string fallback) const {
+    return get(key, std::move(fallback));
+}
+
+bool Store::hasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void Store::set(std::string_view key, StoreValue value) {
+    ++writeCount_;
+    if (const auto found = values_.find(key); found == values_.end() || found->second != value) {
+        changedKeys_.emplace(key);
+        values_.insert_or_assign(std::string(key), std::move(value));
+    }
+}
+
+void Store::setInt(std::string_view key, int value) {
+    set(key, value);
+}
+
+void Store::setFloat(std::string_view key, float value) {
+    set(key, value);
+}
+
+void Store::setString(std::string_view key, std::string value) {
+    set(key, std::move(value));
+}
+
+void Store::deleteKey(std::string_view key) {
+    ++writeCount_;
+    if (const auto found = values_.find(key); found != values_.end()) {
+        changedKeys_.emplace(key);
+        values_.erase(found);
+    }
+}
+
+void Store::deleteAll() {
+    ++writeCount_;
+    for (const auto& [key, value] : values_) {
+        changedKeys_.insert(key);
+    }
+    values_.clear();
+}
+
+bool Store::commit() {
+    if (changedKeys_.empty()) {
+        return true;
+    }
+    try {
+        file_->write(changedKeys_, values_);
+    } catch (const StoreError& error) {
+        if (!std::exchange(failing_, true)) {
+            reportError_(error.what());
+        }
+        return false;
+    }
+    changedKeys_.clear();
+    failing_ = false;
+    return true;
+}
+
+std::vector<std::string> Store::keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+class StoreFile;
+
+/// The store cannot be opened, or another copy of the game holds it.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using StoreValue = std::variant<int, float, std::string>;
+using StoreValues = std::map<std::string, StoreValue, std::less<>>;
+
+/// The key-value store that holds the player's progress. Reads and writes work on memory; `commit` puts all that has
+/// changed on the disk in one transaction, so a kill or a power cut leaves the state of some commit.
+class Store {
+public:
+    /// Opens the store in `folder`, making both if need be, or throws `StoreError`. A damaged file is moved aside and
+    /// reported, and a new one is begun.
+    Store(const std::filesystem::path& folder, std::function<void(std::string)> reportError);
+    /// Does not commit: what is left belongs to a frame that never ended.
+    ~Store();
+
+    /// A key that is missing, or holds another type, gives `fallback`.
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getString(std::string_view key, std::string fallback = {}) const;
+    bool hasKey(std::string_view key) const;
+
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string value);
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    /// Returns whether the disk is now up to date. After a failure the changes stay pending for the next call, and
+    /// only the first failure of a series is reported.
+    bool commit();
+
+    /// In ascending order.
+    std::vector<std::string> keys() const;
+    /// How many sets and deletes were asked for since opening, whether or not they changed anything.
+    std::size_t writeCount() const { return writeCount_; }
+
+private:
+    template <class T>
+    T get(std::string_view key, T fallback) const;
+    void set(std::string_view key, StoreValue value);
+
+    std::function<void(std::string)> reportError_;
+    std::unique_ptr<StoreFile> file_;
+    StoreValues values_;
+    std::set<std::string> changedKeys_;
+    std::size_t writeCount_ = 0;
+    bool failing_ = false;
+};
+
+} // namespace platform

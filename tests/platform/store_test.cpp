@@ -1,0 +1,215 @@
+#include "platform/store/store.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <random>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Makes every write to a file fail, as a full disk does. Unlike permissions, this binds root too.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit before_{};
+};
+
+class KeyValueStore : public testing::Test {
+protected:
+    ~KeyValueStore() override { fs::remove_all(folder); }
+
+    Store open() {
+        return {folder, [this](std::string report) { reports.push_back(std::move(report)); }};
+    }
+
+    void saveProgress() {
+        Store store = open();
+        store.setInt("progress", 7);
+        store.commit();
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("casebook-store-" + std::to_string(getpid()));
+    const fs::path file = folder / "save.db";
+    std::vector<std::string> reports;
+};
+
+TEST_F(KeyValueStore, KeepsCommittedValuesWithTheirTypes) {
+    const std::string odd("'); DROP TABLE entries; --\0\xff", 28);
+    {
+        Store store = open();
+        store.setInt("word", INT32_MIN);
+        store.setFloat("whole", 2);
+        store.setFloat("nan", NAN);
+        store.setString("digits", "007");
+        store.setString("empty", "");
+        store.setString(odd, odd);
+        store.commit();
+        store.setInt("uncommitted", 1);
+    }
+    const Store store = open();
+    EXPECT_EQ(store.getInt("word"), INT32_MIN);
+    EXPECT_EQ(store.getFloat("whole"), 2);
+    EXPECT_TRUE(std::isnan(store.getFloat("nan")));
+    EXPECT_EQ(store.getString("digits"), "007");
+    EXPECT_EQ(store.getString("empty", "missing"), "");
+    EXPECT_EQ(store.getString(odd), odd);
+    EXPECT_EQ(store.getInt("digits", -1), -1);
+    EXPECT_FALSE(store.hasKey("uncommitted"));
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(KeyValueStore, DeletesTakeEffectInOrderWithSets) {
+    saveProgress();
+    {
+        Store store = open();
+        store.setInt("before", 1);
+        store.deleteAll();
+        store.setInt("after", 2);
+        store.setInt("dropped", 3);
+        store.commit();
+        store.deleteKey("dropped");
+        store.commit();
+    }
+    EXPECT_THAT(open().keys(), ElementsAre("after"));
+}
+
+TEST_F(KeyValueStore, LeavesTheDiskAloneWhenNothingChanged) {
+    saveProgress();
+    Store store = open();
+    store.setInt("progress", 7);
+    store.deleteKey("never set");
+    const FullDisk fullDisk;
+    EXPECT_TRUE(store.commit());
+}
+
+TEST_F(KeyValueStore, ReportsAFailedWriteOnceAndRetriesIt) {
+    saveProgress();
+    {
+        Store store = open();
+        store.setInt("progress", 8);
+        {
+            const FullDisk fullDisk;
+            EXPECT_FALSE(store.commit());
+            EXPECT_FALSE(store.commit());
+        }
+        EXPECT_EQ(store.getInt("progress"), 8);
+        EXPECT_TRUE(store.commit());
+    }
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("save.db: cannot write")));
+    EXPECT_EQ(open().getInt("progress"), 8);
+}
+
+TEST_F(KeyValueStore, MovesEachDamagedFileAsideUntouched) {
+    saveProgress();
+    const std::string sound = bytesOf(file);
+    const std::string firstHalf = sound.substr(0, sound.size() / 2);
+    int number = 0;
+    for (const std::string& damaged :
+         {std::string(500, 'x'), std::string(), firstHalf, firstHalf + std::string(firstHalf.size(), '\xAA')}) {
+        SCOPED_TRACE(++number);
+        std::ofstream(file, std::ios::binary) << damaged;
+        reports.clear();
+        saveProgress();
+        const std::string aside = "save.db.damaged-" + std::to_string(number);
+        EXPECT_THAT(reports, ElementsAre(HasSubstr(aside)));
+        EXPECT_TRUE(fs::exists(folder / aside));
+        EXPECT_EQ(bytesOf(folder / aside), damaged);
+        EXPECT_EQ(open().getInt("progress"), 7);
+    }
+}
+
+TEST_F(KeyValueStore, RefusesASecondCopyWhileTheFirstIsOpen) {
+    {
+        const Store first = open();
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<StoreError>(HasSubstr("in use")));
+    }
+    EXPECT_NO_THROW(open());
+}
+
+TEST_F(KeyValueStore, AFileWithoutPermissionIsAnErrorAndStaysInPlace) {
+    saveProgress();
+    fs::permissions(folder, fs::perms::all);
+    const uid_t user = geteuid();
+    const uid_t nobody = 65534;
+    for (const fs::perms permissions : {fs::perms::none, fs::perms::owner_read | fs::perms::others_read}) {
+        fs::permissions(file, permissions);
+        ASSERT_EQ(seteuid(user == 0 ? nobody : user), 0);
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<StoreError>(HasSubstr("save.db: cannot open")));
+        ASSERT_EQ(seteuid(user), 0);
+    }
+    fs::permissions(file, fs::perms::owner_all);
+    EXPECT_EQ(open().getInt("progress"), 7);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+/// Each frame replaces every key, and spans several pages of the file.
+void writeFrame(Store& store, int frame) {
+    store.deleteAll();
+    store.setInt("frame", frame);
+    for (int index = 0; index < 8; ++index) {
+        store.setString(std::to_string(frame * 8 + index), std::string(2000, static_cast<char>('a' + frame % 26)));
+    }
+}
+
+TEST_F(KeyValueStore, ReopensAtTheEndOfSomeFrameAfterAKill) {
+    std::mt19937 random(1);
+    int lastFrame = 0;
+    for (int round = 0; round < 25 || lastFrame < 50; ++round) {
+        ASSERT_LT(round, 2000) << "the child never gets to commit";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (Store store(folder, [](const std::string&) { _exit(1); });; store.commit()) {
+                writeFrame(store, store.getInt("frame") + 1);
+            }
+        }
+        usleep(static_cast<useconds_t>(random() % 30'000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const Store store = open();
+        const int frame = store.getInt("frame");
+        ASSERT_GE(frame, lastFrame);
+        ASSERT_EQ(store.keys().size(), frame == 0 ? 0U : 9U);
+        for (int index = 0; frame > 0 && index < 8; ++index) {
+            ASSERT_EQ(store.getString(std::to_string(frame * 8 + index)),
+                      std::string(2000, static_cast<char>('a' + frame % 26)));
+        }
+        lastFrame = frame;
+    }
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+} // namespace
+} // namespace platform
