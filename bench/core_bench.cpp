@@ -1,0 +1,111 @@
+#include "platform/engine.h"
+#include "platform/scenes/scene_loader.h"
+#include "platform/world/scheduler.h"
+#include "platform/world/search.h"
+#include "support/scratch_folder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace casebook::test {
+namespace {
+
+using namespace platform;
+
+constexpr int waitingRoutines = 1000;
+
+/// A run whose scene "many" holds that many objects, each with a component.
+struct ManyObjects {
+    explicit ManyObjects(std::int64_t count) {
+        std::string yaml;
+        for (int i = 0; i < count; ++i) {
+            yaml += format("- name: object{}\n  position: [{}, 2, 3]\n  BoxCollider: {{Size: 4}}\n", i, i);
+        }
+        folder.write("scenes/many.yaml", yaml);
+        folder.write("scenes/none.yaml", "");
+    }
+
+    ScratchFolder folder;
+    Engine engine{{.contentFolder = folder.path(), .saveFolder = folder.path()}};
+};
+
+struct BareCoroutine {
+    struct promise_type {
+        BareCoroutine get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<> frame;
+};
+
+BareCoroutine countBare(int* count) {
+    for (;; ++*count) {
+        co_await std::suspend_always();
+    }
+}
+
+Routine countFrames(int* count) {
+    for (;; ++*count) {
+        co_await nextFrame();
+    }
+}
+
+void resumeBareCoroutines(benchmark::State& state) {
+    int count = 0;
+    std::vector<BareCoroutine> coroutines(waitingRoutines);
+    std::ranges::generate(coroutines, [&] { return countBare(&count); });
+    for (auto _ : state) {
+        for (const BareCoroutine& coroutine : coroutines) {
+            coroutine.frame.resume();
+        }
+    }
+    state.SetItemsProcessed(count);
+    for (const BareCoroutine& coroutine : coroutines) {
+        coroutine.frame.destroy();
+    }
+}
+BENCHMARK(resumeBareCoroutines);
+
+void resumeWaitingRoutines(benchmark::State& state) {
+    int count = 0;
+    const ManyObjects run(0);
+    const auto host = SceneObject::create("host")->add<Component>();
+    for (int i = 0; i < waitingRoutines; ++i) {
+        host->start(countFrames(&count));
+    }
+    for (auto _ : state) {
+        frameClock().beginFrame(1.0 / 60);
+        scheduler().resumeDue();
+    }
+    state.SetItemsProcessed(count);
+}
+BENCHMARK(resumeWaitingRoutines);
+
+void readAndCreateScene(benchmark::State& state) {
+    ManyObjects run(state.range());
+    for (auto _ : state) {
+        scenes().load("many", LoadMode::Whole);
+        state.PauseTiming();
+        scenes().load("none", LoadMode::Whole);
+        run.engine.frame(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(readAndCreateScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void findByName(benchmark::State& state) {
+    const ManyObjects run(state.range());
+    scenes().load("many", LoadMode::Whole);
+    std::vector<std::string> names;
+    for (int i = 0; i < 100; ++i) {
+        names.push_back(format("object{}", i * state.range() / 100));
+    }
+    for (size_t i = 0; auto _ : state) {
+        benchmark::DoNotOptimize(findObject(names[i++ % 100]));
+    }
+}
+BENCHMARK(findByName)->Arg(100)->Arg(10000);
+
+} // namespace
+} // namespace casebook::test

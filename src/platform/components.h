@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+class ComponentRegistry;
+
+void addPlatformComponents(ComponentRegistry& registry);
+
+} // namespace platform

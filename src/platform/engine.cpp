@@ -1,0 +1,63 @@
+#include "platform/engine.h"
+
+#include "platform/base/per_run.h"
+#include "platform/base/random.h"
+#include "platform/components.h"
+#include "platform/scenes/content.h"
+#include "platform/scenes/scene_loader.h"
+#include "platform/store/current_store.h"
+#include "platform/world/scheduler.h"
+#include "platform/world/world.h"
+
+namespace platform {
+
+Engine::Engine(EngineOptions options) {
+    endRun();
+    setReportSink(std::move(options.reports));
+    perRun<Machine>() = std::move(options.machine);
+    seedRandom(options.randomSeed);
+    frameClock().setCalendar(std::move(options.calendar));
+    setContentFolder(options.contentFolder);
+    openStore(options.saveFolder);
+
+    auto& registry = perRun<ComponentRegistry>();
+    addPlatformComponents(registry);
+    if (options.addComponents) {
+        options.addComponents(registry);
+    }
+}
+
+Engine::~Engine() {
+    world().shutDown();
+}
+
+Engine::Run::~Run() {
+    endRun();
+}
+
+void Engine::frame(double realSeconds) {
+    frameClock().beginFrame(realSeconds);
+    reportBackground();
+    scenes().finishBackgroundLoads();
+    world().runFirstRuns();
+    world().runFixedSteps();
+    world().runEveryFrame();
+    scheduler().resumeDue();
+    world().runLateFrame();
+    world().removeDestroyed();
+    store().commit();
+}
+
+void Engine::close() {
+    setInBackground(true);
+    reportBackground();
+    store().commit();
+}
+
+void Engine::reportBackground() {
+    if (std::exchange(isInBackground_, wantsBackground_) != wantsBackground_) {
+        world().reportBackground(isInBackground_);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,77 @@
+#include "platform/scenes/content.h"
+
+#include "platform/base/per_run.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <typeindex>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Content {
+    fs::path folder;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> assets;
+};
+
+bool isWithin(const fs::path& path, const fs::path& folder) {
+    return std::ranges::mismatch(folder, path).in1 == folder.end();
+}
+
+} // namespace
+
+ContentFile ContentFile::named(std::string_view name) {
+    std::error_code error;
+    fs::path path = fs::weakly_canonical(contentFolder() / name, error);
+    if (!error && (fs::path(name).is_absolute() || !isWithin(path, contentFolder()))) {
+        throw ContentError(format("the path \"{}\" leaves the content folder", name));
+    }
+    if (error || !fs::is_regular_file(path, error)) {
+        throw ContentError(format("there is no file \"{}\"", name));
+    }
+    return {std::string(name), std::move(path)};
+}
+
+std::string ContentFile::readAll() const {
+    const std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw ContentError(format("the file \"{}\" cannot be read", name));
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+void setContentFolder(const fs::path& folder) {
+    perRun<Content>().folder = (fs::weakly_canonical(fs::absolute(folder)) / "").parent_path();
+}
+
+const fs::path& contentFolder() {
+    return perRun<Content>().folder;
+}
+
+std::shared_ptr<const TextFile> TextFile::load(const ContentFile& file) {
+    return std::make_shared<TextFile>(TextFile{file.name, file.readAll()});
+}
+
+std::shared_ptr<const void> cachedAsset(const std::type_info& type, std::string_view name,
+                                        const std::function<std::shared_ptr<const void>()>& load) {
+    auto& assets = perRun<Content>().assets;
+    auto key = std::pair(std::type_index(type), std::string(name));
+    if (const auto found = assets.find(key); found != assets.end()) {
+        return found->second;
+    }
+    return assets.emplace(std::move(key), load()).first->second;
+}
+
+void releaseUnusedAssets() {
+    // One asset may be the last to hold another.
+    while (std::erase_if(perRun<Content>().assets, [](const auto& entry) { return entry.second.use_count() == 1; })) {
+    }
+}
+
+} // namespace platform

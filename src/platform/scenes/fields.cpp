@@ -1,0 +1,23 @@
+#include "platform/scenes/fields.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void Fields::read(const Node& map, FieldReader& reader, std::string_view owner) const {
+    for (const Node& entry : map.asMap()) {
+        const auto field = std::ranges::find(fields_, entry.key, &Field::name);
+        if (field == fields_.end()) {
+            entry.refuse(format("{} has no field {}", owner, entry.key));
+        }
+        field->read(field->value, entry, reader);
+    }
+}
+
+void Fields::copyFrom(const Fields& source, const CloneMap& copies) const {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        fields_[i].copy(fields_[i].value, source.fields_[i].value, copies);
+    }
+}
+
+} // namespace platform

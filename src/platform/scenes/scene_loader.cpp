@@ -1,0 +1,134 @@
+#include "platform/scenes/scene_loader.h"
+
+#include "platform/base/per_run.h"
+#include "platform/scenes/scene_reader.h"
+#include "platform/world/world.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+auto findLoaded(std::string_view name) {
+    return std::ranges::find(world().scenes(), name, &LoadedScene::name);
+}
+
+/// Goes over a copy, since a listener may add another.
+template <class Listeners, class... Args>
+void notify(Listeners listeners, const Args&... args) {
+    for (const auto& listener : listeners) {
+        listener(args...);
+    }
+}
+
+} // namespace
+
+void SceneLoader::findFiles() {
+    files_.clear();
+    std::error_code noFolder;
+    for (const auto& entry : fs::recursive_directory_iterator(contentFolder() / "scenes", noFolder)) {
+        if (entry.path().extension() != ".yaml") {
+            continue;
+        }
+        const std::string file = entry.path().lexically_relative(contentFolder());
+        const auto [known, isNew] = files_.emplace(entry.path().stem(), file);
+        if (!isNew) {
+            throw ContentError(file, 1, format("the scene {} is also in {}", known->first, known->second));
+        }
+    }
+}
+
+std::vector<std::string> SceneLoader::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, file] : files_) {
+        names.push_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void SceneLoader::load(std::string_view name, LoadMode mode) {
+    // The caller's text may belong to something that this load destroys.
+    const std::string ownName(name);
+    const auto roots = read(ownName);
+    const auto unloaded = mode == LoadMode::Whole ? destroyAllScenes() : std::vector<std::string>();
+    LoadedScene& scene = mode == LoadMode::Whole ? world().mainScene() : world().scenes().emplace_back();
+    scene.name = ownName;
+    world().adopt(roots, scene);
+    for (const std::string& old : unloaded) {
+        notify(unloadListeners_, old);
+    }
+    notify(loadListeners_, ownName, mode);
+}
+
+SceneLoad SceneLoader::loadInBackground(std::string name) {
+    return pending_.emplace_back(std::move(name), SceneLoad()).second;
+}
+
+bool SceneLoader::isLoaded(std::string_view name) const {
+    return findLoaded(name) != world().scenes().end();
+}
+
+bool SceneLoader::isEmpty(std::string_view name) const {
+    return isLoaded(name) && findLoaded(name)->roots.empty();
+}
+
+bool SceneLoader::unload(std::string_view name) {
+    const auto scene = findLoaded(name);
+    if (scene == world().scenes().end() || &*scene == &world().mainScene()) {
+        return false;
+    }
+    // Without its name the scene cannot be unloaded a second time by one of its own hooks.
+    const std::string ownName = std::exchange(scene->name, {});
+    world().clear(*scene);
+    world().scenes().erase(scene);
+    notify(unloadListeners_, ownName);
+    return true;
+}
+
+void SceneLoader::onLoaded(std::function<void(std::string_view, LoadMode)> listener) {
+    loadListeners_.push_back(std::move(listener));
+}
+
+void SceneLoader::onUnloaded(std::function<void(std::string_view)> listener) {
+    unloadListeners_.push_back(std::move(listener));
+}
+
+void SceneLoader::finishBackgroundLoads() {
+    for (const auto& [name, pending] : std::exchange(pending_, {})) {
+        load(name, LoadMode::Additive);
+        *pending.isDone_ = true;
+    }
+}
+
+std::vector<std::shared_ptr<SceneObject>> SceneLoader::read(std::string_view name) const {
+    const auto file = files_.find(name);
+    if (file == files_.end()) {
+        throw ContentError(format("scenes/{}.yaml", name), 1, format("there is no scene \"{}\"", name));
+    }
+    try {
+        return readScene(ContentFile::named(file->second));
+    } catch (const ContentError& error) {
+        throw error.hasPlace() ? error : ContentError(file->second, 1, error.what());
+    }
+}
+
+/// Leaves the main scene, empty. Gives the names of all that were loaded.
+std::vector<std::string> SceneLoader::destroyAllScenes() {
+    std::vector<std::string> names;
+    for (LoadedScene& scene : world().scenes()) {
+        if (!scene.name.empty()) {
+            names.push_back(std::exchange(scene.name, {}));
+        }
+    }
+    world().clearScenes();
+    return names;
+}
+
+SceneLoader& scenes() {
+    return perRun<SceneLoader>();
+}
+
+} // namespace platform

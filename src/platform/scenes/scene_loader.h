@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/base/text_map.h"
+#include "platform/world/scene_object.h"
+
+#include <functional>
+
+namespace platform {
+
+enum class LoadMode { Whole, Additive };
+
+/// A background load. A routine can await it.
+class SceneLoad {
+public:
+    bool isDone() const { return *isDone_; }
+    auto operator co_await() const {
+        return until([isDone = isDone_] { return *isDone; });
+    }
+
+private:
+    friend class SceneLoader;
+    std::shared_ptr<bool> isDone_ = std::make_shared<bool>(false);
+};
+
+/// Loads the scene NAME from the file NAME.yaml anywhere below the content's "scenes" folder. A scene is checked before
+/// anything is destroyed or created; a missing or faulty one throws `ContentError`, which stops the program.
+class SceneLoader {
+public:
+    SceneLoader() { findFiles(); }
+
+    /// Looks through the scenes folder afresh.
+    void findFiles();
+    bool exists(std::string_view name) const { return files_.contains(name); }
+    /// Every scene of the content, sorted.
+    std::vector<std::string> names() const;
+
+    /// At once. A whole load first destroys every object that is not kept across loads.
+    void load(std::string_view name, LoadMode mode);
+    /// Additively, at the start of the next frame.
+    SceneLoad loadInBackground(std::string name);
+
+    // Of several loaded scenes with one name, these mean the oldest.
+    bool isLoaded(std::string_view name) const;
+    /// Loaded, with all its root objects destroyed or moved into other scenes.
+    bool isEmpty(std::string_view name) const;
+    /// Destroys an additive scene's objects at once. False when no such scene is loaded.
+    bool unload(std::string_view name);
+
+    void onLoaded(std::function<void(std::string_view name, LoadMode mode)> listener);
+    void onUnloaded(std::function<void(std::string_view name)> listener);
+
+    void finishBackgroundLoads();
+
+private:
+    std::vector<std::shared_ptr<SceneObject>> read(std::string_view name) const;
+    std::vector<std::string> destroyAllScenes();
+
+    TextMap<std::string> files_;
+    std::vector<std::pair<std::string, SceneLoad>> pending_;
+    std::vector<std::function<void(std::string_view, LoadMode)>> loadListeners_;
+    std::vector<std::function<void(std::string_view)>> unloadListeners_;
+};
+
+SceneLoader& scenes();
+
+} // namespace platform

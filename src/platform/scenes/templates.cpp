@@ -1,0 +1,175 @@
+#include "platform/scenes/templates.h"
+
+#include "platform/base/per_run.h"
+#include "platform/base/text_map.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace platform {
+namespace {
+
+struct Template {
+    Node parameters;
+    Node body;
+};
+
+/// Templates are small and used by scene after scene, so a run reads each once.
+struct Templates {
+    TextMap<Template> byName;
+};
+
+std::optional<Node> takeEntry(Node& map, std::string_view key) {
+    Node* entry = map.find(key);
+    if (!entry) {
+        return std::nullopt;
+    }
+    Node taken = std::move(*entry);
+    map.children.erase(map.children.begin() + (entry - map.children.data()));
+    return taken;
+}
+
+const Template& templateNamed(const std::string& name) {
+    auto& byName = perRun<Templates>().byName;
+    if (const auto known = byName.find(name); known != byName.end()) {
+        return known->second;
+    }
+    const auto file = ContentFile::named(format("templates/{}.yaml", name));
+    Node body = parseYaml(file.readAll(), file.name);
+    if (!body.isMap()) {
+        body.refuseAsNot("a map");
+    }
+    Node parameters = takeEntry(body, "params").value_or(Node());
+    return byName[name] = {std::move(parameters), std::move(body)};
+}
+
+void replaceValue(Node& node, Node value) {
+    value.key = std::move(node.key);
+    node = std::move(value);
+}
+
+Node* childNamedLike(Node& children, const Node& other) {
+    const Node* name = other.find("name");
+    const auto match = std::ranges::find_if(children.children, [name](const Node& child) {
+        const Node* ownName = child.find("name");
+        return name && ownName && ownName->text == name->text;
+    });
+    return match == children.children.end() ? nullptr : &*match;
+}
+
+/// Maps are merged key by key and lists of children name by name. Any other value replaces the template's.
+void layOver(Node& base, Node over) {
+    const bool areMaps = base.isMap() && (over.isMap() || over.isNothing());
+    const bool areChildren = base.isList() && over.isList() && over.key == "children";
+    if (!areMaps && !areChildren) {
+        replaceValue(base, std::move(over));
+        return;
+    }
+    for (Node& part : over.children) {
+        if (Node* own = areMaps ? base.find(part.key) : childNamedLike(base, part)) {
+            layOver(*own, std::move(part));
+        } else {
+            base.children.push_back(std::move(part));
+        }
+    }
+}
+
+class Expander {
+public:
+    void expand(Node& node, int depth) {
+        for (Node& child : node.children) {
+            expand(child, depth + 1);
+        }
+        if (const auto use = takeEntry(node, "use")) {
+            const Node arguments = takeEntry(node, "with").value_or(Node());
+            Node instance = instantiate(*use, arguments, depth);
+            instance.key = node.key;
+            instance.file = node.file;
+            instance.line = node.line;
+            layOver(instance, std::move(node));
+            node = std::move(instance);
+        }
+    }
+
+private:
+    struct Call {
+        const Node& use;
+        const Node& parameters;
+        const Node& arguments;
+    };
+
+    Node instantiate(const Node& use, const Node& arguments, int depth) {
+        const Template& used = use.blame([&]() -> const Template& { return templateNamed(use.asText()); });
+        if (std::ranges::count(inUse_, &used) > 0 || inUse_.size() > Node::deepest) {
+            use.refuse(format("the template {} uses itself", use.text));
+        }
+        const Call call{use, used.parameters, arguments};
+        checkArguments(call);
+        Node instance = budget_.copy(used.body, use, depth);
+        fillIn(instance, call, depth);
+        inUse_.push_back(&used);
+        expand(instance, depth);
+        inUse_.pop_back();
+        return instance;
+    }
+
+    static void checkArguments(const Call& call) {
+        for (const Node& argument : call.arguments.asMap()) {
+            if (!call.parameters.find(argument.key)) {
+                argument.refuse(format("the template {} has no parameter {}", call.use.text, argument.key));
+            }
+        }
+        for (const Node& parameter : call.parameters.asMap()) {
+            if (parameter.isNothing() && !call.arguments.find(parameter.key)) {
+                call.use.refuse(format("the template {} needs the parameter {}", call.use.text, parameter.key));
+            }
+        }
+    }
+
+    static const Node& valueOf(std::string_view name, const Call& call, const Node& place) {
+        const Node* argument = call.arguments.find(name);
+        const Node* value = argument ? argument : call.parameters.find(name);
+        if (!value) {
+            place.refuse(format("there is no parameter {}", name));
+        }
+        return *value;
+    }
+
+    /// "$name" stands for a whole value of any type, "${name}" for a part of a text.
+    void fillIn(Node& node, const Call& call, int depth) {
+        if (!node.isQuoted && node.text.starts_with('$') && !node.text.starts_with("${")) {
+            replaceValue(node, budget_.copy(valueOf(node.text.substr(1), call, node), call.use, depth));
+            return;
+        }
+        fillInText(node, call);
+        for (Node& child : node.children) {
+            fillIn(child, call, depth + 1);
+        }
+    }
+
+    void fillInText(Node& node, const Call& call) {
+        for (size_t open = node.text.find("${"); open != std::string::npos; open = node.text.find("${", open)) {
+            const size_t close = node.text.find('}', open);
+            if (close == std::string::npos) {
+                node.refuse("a parameter lacks its closing brace");
+            }
+            const std::string& value = valueOf(node.text.substr(open + 2, close - open - 2), call, node).asText();
+            budget_.spend(node.text.size() + value.size(), call.use);
+            node.text.replace(open, close + 1 - open, value);
+            open += value.size();
+        }
+    }
+
+    std::vector<const Template*> inUse_;
+    CopyBudget budget_;
+};
+
+} // namespace
+
+Node readWithTemplates(const ContentFile& file) {
+    Node root = parseYaml(file.readAll(), file.name);
+    Expander().expand(root, 0);
+    return root;
+}
+
+} // namespace platform

@@ -1,0 +1,299 @@
+#include "platform/world/world.h"
+
+#include "platform/base/per_run.h"
+#include "platform/world/clock.h"
+#include "platform/world/contain_faults.h"
+#include "platform/world/scheduler.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+void call(Component& component, void (Component::*hook)()) {
+    containFaults(component, [&] { (component.*hook)(); });
+}
+
+} // namespace
+
+World::World() : scenes_(1) {}
+
+World& world() {
+    return perRun<World>();
+}
+
+// Entering the world
+
+void World::adopt(const Objects& roots, LoadedScene& scene) {
+    Components activated;
+    for (const auto& root : roots) {
+        addRoot(root, scene);
+        enrol(*root);
+        root->updateStates(activated, false);
+    }
+    for (Component* component : activated) {
+        callDueHooks(*component);
+    }
+}
+
+void World::addRoot(std::shared_ptr<SceneObject> root, LoadedScene& scene) {
+    root->scene_ = &scene;
+    scene.roots.push_back(std::move(root));
+}
+
+void World::enrol(SceneObject& object) {
+    object.serial_ = ++lastSerial_;
+    ++objectCount_;
+    list(object);
+    for (const auto& component : object.components_) {
+        enrol(*component);
+    }
+    for (const auto& child : object.children_) {
+        enrol(*child);
+    }
+}
+
+void World::enrol(Component& component) {
+    component.serial_ = ++lastSerial_;
+    byClass_[&typeid(component)].push_back(&component);
+}
+
+// Searching
+
+void World::list(SceneObject& object) {
+    const auto addTo = [&](Index& index, const std::string& key) {
+        if (!key.empty() && object.serial_ != 0 && !object.isGone()) {
+            auto& objects = index[key];
+            objects.insert(std::ranges::upper_bound(objects, object.serial_, {}, &Entity::serial_), &object);
+        }
+    };
+    addTo(byName_, object.name_);
+    addTo(byTag_, object.tag_);
+}
+
+void World::unlist(SceneObject& object) {
+    const auto removeFrom = [&](Index& index, const std::string& key) {
+        const auto entry = index.find(key);
+        if (entry != index.end() && std::erase(entry->second, &object) > 0 && entry->second.empty()) {
+            index.erase(entry);
+        }
+    };
+    removeFrom(byName_, object.name_);
+    removeFrom(byTag_, object.tag_);
+}
+
+SceneObject* World::findByName(std::string_view name) const {
+    const auto entry = byName_.find(name);
+    if (entry == byName_.end()) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(entry->second, &SceneObject::isActive);
+    return found == entry->second.end() ? nullptr : *found;
+}
+
+std::vector<SceneObject*> World::findByTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    if (const auto entry = byTag_.find(tag); entry != byTag_.end()) {
+        std::ranges::copy_if(entry->second, std::back_inserter(found), &SceneObject::isActive);
+    }
+    return found;
+}
+
+std::vector<Component*> World::findByClass(ClassTest isWanted) const {
+    Components found;
+    for (const auto& [type, components] : byClass_) {
+        if (!components.empty() && isWanted(*components.front())) {
+            std::ranges::copy_if(components, std::back_inserter(found), &Component::isObjectActive);
+        }
+    }
+    std::ranges::sort(found, {}, &Entity::serial_);
+    return found;
+}
+
+// Hooks and steps
+
+/// Compares what the component was last told with what is so now. A hook may have changed things again, and a nested
+/// call may have told it already, so every test is made afresh.
+void World::callDueHooks(Component& component) {
+    if (!component.isObjectActive() || component.isDoomed()) {
+        component.stopAllRoutines();
+    }
+    if (!component.wasCreated_ && component.isObjectActive() && !component.isLeaving_) {
+        component.wasCreated_ = true;
+        call(component, &Component::created);
+    }
+    const bool isOn = component.wasCreated_ && component.isActiveAndEnabled() && !component.isLeaving_;
+    if (std::exchange(component.wasEnabled_, isOn) == isOn) {
+        return;
+    }
+    if (isOn && !component.hadFirstRun_) {
+        awaitingFirstRun_.push_back(&component);
+    }
+    call(component, isOn ? &Component::enabled : &Component::disabled);
+}
+
+void World::reportBackground(bool isInBackground) {
+    for (Component* component : findByClass([](Component&) { return true; })) {
+        if (component->wasEnabled_ && !component->isDoomed()) {
+            call(*component, isInBackground ? &Component::wentToBackground : &Component::cameToForeground);
+        }
+    }
+}
+
+void World::runFirstRuns() {
+    // By index: a first run may activate further components, which get theirs in this frame too.
+    for (size_t i = 0; i < awaitingFirstRun_.size(); ++i) {
+        Component& component = *awaitingFirstRun_[i];
+        if (!component.wasEnabled_ || component.isDoomed() || std::exchange(component.hadFirstRun_, true)) {
+            continue;
+        }
+        for (Components* steps : {&fixedStep_, &everyFrame_, &lateFrame_}) {
+            steps->push_back(&component);
+        }
+        containFaults(component, [&] { component.start(component.firstRun()); });
+    }
+    // One that is doomed may yet be moved out from under its doomed ancestor.
+    std::erase_if(awaitingFirstRun_, [](Component* waiting) { return waiting->hadFirstRun_ || !waiting->wasEnabled_; });
+}
+
+void World::runFixedSteps() {
+    while (frameClock().takeFixedStep()) {
+        runStep(fixedStep_, Component::FixedStep, &Component::fixedStep);
+    }
+}
+
+void World::runEveryFrame() {
+    runStep(everyFrame_, Component::EveryFrame, &Component::everyFrame);
+}
+
+void World::runLateFrame() {
+    runStep(lateFrame_, Component::LateFrame, &Component::lateFrame);
+}
+
+void World::runStep(Components& components, Component::Step step, void (Component::*hook)()) {
+    for (Component* component : components) {
+        if (component->wasEnabled_ && !component->isDoomed()) {
+            call(*component, hook);
+        }
+    }
+    std::erase_if(components, [step](Component* component) { return !(component->steps_ & step); });
+}
+
+// Leaving the world
+
+void World::removeDestroyed() {
+    while (!markedObjects_.empty() || !markedComponents_.empty()) {
+        destroyNow(std::exchange(markedObjects_, {}));
+        for (const auto& marked : std::exchange(markedComponents_, {})) {
+            if (marked) {
+                takeLeave(*marked);
+                std::shared_ptr<Component> component = marked.pin();
+                std::erase(component->object_->components_, component);
+                bury(std::move(component));
+            }
+        }
+    }
+    releaseBuried();
+}
+
+void World::clear(LoadedScene& scene) {
+    while (!scene.roots.empty()) {
+        std::vector<Handle<SceneObject>> roots;
+        for (const auto& root : scene.roots) {
+            roots.emplace_back(root.get());
+        }
+        for (const auto& root : roots) {
+            root->destroy();
+        }
+        destroyNow(roots);
+    }
+}
+
+/// The scenes go as one, since their objects refer to each other.
+void World::clearScenes() {
+    do {
+        for (auto scene = std::next(scenes_.begin()); scene != scenes_.end(); scene = scenes_.erase(scene)) {
+            for (auto& root : scene->roots) {
+                addRoot(std::move(root), mainScene());
+            }
+        }
+        clear(mainScene());
+    } while (scenes_.size() > 1);
+}
+
+void World::shutDown() {
+    scheduler().stopAll();
+    clearScenes();
+    clear(kept_);
+    removeDestroyed();
+}
+
+/// All of them take their leave before any is gone, so their hooks can still reach each other.
+void World::destroyNow(const std::vector<Handle<SceneObject>>& objects) {
+    // A hook may add components to what is about to go, so this repeats until none is left to tell.
+    for (bool hasToldAny = true; std::exchange(hasToldAny, false);) {
+        for (const auto& object : objects) {
+            if (!object) {
+                continue;
+            }
+            for (const auto& component : object->getAllInTree<Component>(Include::Inactive)) {
+                hasToldAny |= component && component->isDoomed() && takeLeave(*component);
+            }
+        }
+    }
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        if (*object) {
+            bury((*object)->detach());
+        }
+    }
+}
+
+/// False when the component has taken its leave before.
+bool World::takeLeave(Component& component) {
+    if (std::exchange(component.isLeaving_, true)) {
+        return false;
+    }
+    callDueHooks(component);
+    if (component.wasCreated_) {
+        call(component, &Component::destroyed);
+    }
+    return true;
+}
+
+void World::bury(std::shared_ptr<SceneObject> object) {
+    unlist(*object);
+    --objectCount_;
+    *object->isAlive_ = false;
+    object->isActive_ = false;
+    object->parent_ = nullptr;
+    object->placeBelow(nullptr, false);
+    for (auto& component : std::exchange(object->components_, {})) {
+        bury(std::move(component));
+    }
+    for (auto& child : std::exchange(object->children_, {})) {
+        bury(std::move(child));
+    }
+    buried_.push_back(std::move(object));
+}
+
+void World::bury(std::shared_ptr<Component> component) {
+    *component->isAlive_ = false;
+    component->formerOwner_ = component->object_->shared_from_this();
+    buried_.push_back(std::move(component));
+}
+
+void World::releaseBuried() {
+    if (buried_.empty()) {
+        return;
+    }
+    const auto dropGone = [](Components& components) { std::erase_if(components, std::mem_fn(&Entity::isGone)); };
+    for (Components* components : {&awaitingFirstRun_, &fixedStep_, &everyFrame_, &lateFrame_}) {
+        dropGone(*components);
+    }
+    for (auto& [type, components] : byClass_) {
+        dropGone(components);
+    }
+    buried_.clear();
+}
+
+} // namespace platform
