@@ -46,6 +46,7 @@ void Engine::frame(double realSeconds) {
     world().runLateFrame();
     world().removeDestroyed();
     store().commit();
+    world().runGuiPass();
 }
 
 void Engine::close() {

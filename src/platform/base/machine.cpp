@@ -2,6 +2,11 @@
 
 #include "platform/base/per_run.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
 namespace platform {
 namespace {
 
@@ -9,10 +14,23 @@ struct QuitRequest {
     bool isMade = false;
 };
 
+std::size_t residentBytes() {
+    std::size_t totalPages = 0;
+    std::size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 } // namespace
 
 const Machine& machine() {
     return perRun<Machine>();
+}
+
+std::size_t heapBytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    const std::size_t allocated = heap.uordblks + heap.hblkhd;
+    return allocated > 0 ? allocated : residentBytes();
 }
 
 void quit() {

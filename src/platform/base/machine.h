@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <string>
 
 namespace platform {
@@ -11,9 +13,15 @@ struct Machine {
     SystemLanguage language = SystemLanguage::English;
     std::string deviceModel = "Desktop";
     bool isDevelopmentBuild = false;
+    int memoryMegabytes = 1024;
+    /// Of the whole display, in pixels, however large the window is.
+    glm::ivec2 displayResolution{960, 640};
 };
 
 const Machine& machine();
+
+/// What the program has allocated, or else, where the allocator does not tell, what it holds in memory.
+std::size_t heapBytesInUse();
 
 /// Asks the program to end after this frame.
 void quit();

@@ -70,7 +70,7 @@ private:
     friend class Scheduler;
     friend class World;
 
-    enum Step : std::uint8_t { FixedStep = 1, EveryFrame = 2, LateFrame = 4 };
+    enum Step : std::uint8_t { FixedStep = 1, EveryFrame = 2, LateFrame = 4, GuiPass = 8 };
 
     /// Once, before the first step. The routine runs on this component; `return {}` where none is needed.
     virtual Routine firstRun() { return {}; }
@@ -79,6 +79,8 @@ private:
     virtual void fixedStep() { steps_ &= ~FixedStep; }
     virtual void everyFrame() { steps_ &= ~EveryFrame; }
     virtual void lateFrame() { steps_ &= ~LateFrame; }
+    /// The one place to call the immediate-mode GUI from. Once a frame, after all else.
+    virtual void guiPass() { steps_ &= ~GuiPass; }
 
     bool isObjectActive() const;
 
@@ -87,7 +89,7 @@ private:
     std::shared_ptr<Entity> formerOwner_;
     Factory factory_ = nullptr;
     int routineCount_ = 0;
-    std::uint8_t steps_ = FixedStep | EveryFrame | LateFrame;
+    std::uint8_t steps_ = FixedStep | EveryFrame | LateFrame | GuiPass;
     bool isSwitchedOn_ = true;
     bool isMarked_ = false;
     bool wasCreated_ = false;

@@ -147,7 +147,7 @@ void World::runFirstRuns() {
         if (!component.wasEnabled_ || component.isDoomed() || std::exchange(component.hadFirstRun_, true)) {
             continue;
         }
-        for (Components* steps : {&fixedStep_, &everyFrame_, &lateFrame_}) {
+        for (Components* steps : {&fixedStep_, &everyFrame_, &lateFrame_, &guiPass_}) {
             steps->push_back(&component);
         }
         containFaults(component, [&] { component.start(component.firstRun()); });
@@ -168,6 +168,10 @@ void World::runEveryFrame() {
 
 void World::runLateFrame() {
     runStep(lateFrame_, Component::LateFrame, &Component::lateFrame);
+}
+
+void World::runGuiPass() {
+    runStep(guiPass_, Component::GuiPass, &Component::guiPass);
 }
 
 void World::runStep(Components& components, Component::Step step, void (Component::*hook)()) {
@@ -287,7 +291,7 @@ void World::releaseBuried() {
         return;
     }
     const auto dropGone = [](Components& components) { std::erase_if(components, std::mem_fn(&Entity::isGone)); };
-    for (Components* components : {&awaitingFirstRun_, &fixedStep_, &everyFrame_, &lateFrame_}) {
+    for (Components* components : {&awaitingFirstRun_, &fixedStep_, &everyFrame_, &lateFrame_, &guiPass_}) {
         dropGone(*components);
     }
     for (auto& [type, components] : byClass_) {

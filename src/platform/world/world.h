@@ -52,6 +52,7 @@ public:
     void runEveryFrame();
     void runLateFrame();
     void removeDestroyed();
+    void runGuiPass();
 
 private:
     friend class Component;
@@ -90,6 +91,7 @@ private:
     Components fixedStep_;
     Components everyFrame_;
     Components lateFrame_;
+    Components guiPass_;
 
     std::vector<Handle<SceneObject>> markedObjects_;
     std::vector<Handle<Component>> markedComponents_;
