@@ -4,4 +4,4 @@ find_package(glm REQUIRED)
 
 pkg_check_modules(Headless REQUIRED IMPORTED_TARGET yaml-0.1 sqlite3 freetype2 imgui sdl2 SDL2_image)
 pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET
-    glesv2 SDL2_mixer libavformat libavcodec libavutil libswscale libswresample)
+    egl glesv2 SDL2_mixer libavformat libavcodec libavutil libswscale libswresample)

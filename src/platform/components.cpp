@@ -1,5 +1,12 @@
 #include "platform/components.h"
 
+#include "platform/graphics/camera.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/particle_emitter.h"
+#include "platform/graphics/screen_label.h"
+#include "platform/graphics/shape.h"
+#include "platform/graphics/sprite.h"
+#include "platform/graphics/sprite_text.h"
 #include "platform/scenes/component_registry.h"
 #include "platform/world/box_collider.h"
 
@@ -7,6 +14,7 @@ namespace platform {
 
 void addPlatformComponents(ComponentRegistry& registry) {
     registry.add<BoxCollider>();
+    registry.add<Camera, Light, ParticleEmitter, ScreenLabel, Shape, Sprite, SpriteText>();
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
 #include "platform/components.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/particle_emitter.h"
 #include "platform/scenes/content.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/store/current_store.h"
@@ -43,9 +45,11 @@ void Engine::frame(double realSeconds) {
     world().runFixedSteps();
     world().runEveryFrame();
     scheduler().resumeDue();
+    ParticleEmitter::advanceAll(frameClock().gameDelta());
     world().runLateFrame();
     world().removeDestroyed();
     store().commit();
+    Camera::recordTextures();
     world().runGuiPass();
 }
 

@@ -1,0 +1,185 @@
+#include "platform/desktop/drawing/painter.h"
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/screen.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr GLsizei samples = 4;
+
+bool hasShapes(const DrawPass& pass) {
+    return std::ranges::any_of(pass.items, [](auto& item) { return std::holds_alternative<DrawnShape>(item.what); });
+}
+
+void clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+} // namespace
+
+void Painter::Target::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(corner.x, corner.y, size.x, size.y);
+}
+
+Painter::Stage::Stage(glm::ivec2 size) : resolved(size) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size);
+    attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size);
+}
+
+void Painter::paintFrame() {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const Target window{static_cast<GLuint>(bound), {0, 0}, Screen::windowSize()};
+    const Target screen{window.framebuffer, Screen::corner(), Screen::size()};
+
+    // A recording that only this map still holds will never be shown again.
+    std::erase_if(renderTextures_,
+                  [&](auto& entry) { return entry.first.use_count() == 1 || entry.second.size != screen.size; });
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    paint(Camera::recordScreen(), screen);
+
+    pictures_.endFrame();
+    window.bind();
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+/// The passes up to the last one with shapes take the costly way over the stage; the others are drawn directly.
+void Painter::paint(const DrawList& list, const Target& target) {
+    paintRenderTextures(list, target.size);
+    const auto firstFlat = std::find_if(list.passes.rbegin(), list.passes.rend(), hasShapes).base();
+    const std::span<const DrawPass> staged(list.passes.begin(), firstFlat);
+    if (!staged.empty()) {
+        paintOnStage(staged, target.size);
+    }
+    target.bind();
+    clear(black);
+    if (!staged.empty()) {
+        glDisable(GL_BLEND);
+        flats_.cover(stage_->resolved.texture);
+    }
+    for (const DrawPass& pass : std::span(firstFlat, list.passes.end())) {
+        paintPass(pass, target);
+    }
+}
+
+void Painter::paintRenderTextures(const DrawList& list, glm::ivec2 size) {
+    for (const DrawPass& pass : list.passes) {
+        for (const DrawItem& item : pass.items) {
+            const auto* sprite = std::get_if<DrawnSprite>(&item.what);
+            if (sprite != nullptr && sprite->rendered && !renderTextures_.contains(sprite->rendered)) {
+                const gl::Canvas& canvas = renderTextures_.try_emplace(sprite->rendered, size).first->second;
+                paint(*sprite->rendered, {canvas.framebuffer, {0, 0}, size});
+            }
+        }
+    }
+}
+
+void Painter::paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size) {
+    if (!stage_ || stage_->resolved.size != size) {
+        stage_.emplace(size);
+    }
+    const Target target{stage_->framebuffer, {0, 0}, size};
+    target.bind();
+    if (!passes.front().background) {
+        clear(black);
+    }
+    for (const DrawPass& pass : passes) {
+        paintPass(pass, target);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, stage_->resolved.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Painter::paintPass(const DrawPass& pass, const Target& target) {
+    worldToClip_ = pass.lens.worldToClip(target.size);
+    scissor_ = {};
+    clipTo(nullptr, pass.lens, target);
+    if (pass.background) {
+        clear(*pass.background);
+    }
+    if (hasShapes(pass)) {
+        paintSolids(pass, target);
+    }
+    glEnable(GL_BLEND);
+    for (const DrawItem& item : pass.items) {
+        if (!shapes_.isSolid(item)) {
+            paintItem(item, pass.lens, target);
+        }
+    }
+    flats_.flush();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+/// Near to far, so that hidden pixels are not shaded. What follows is tested against their depths.
+void Painter::paintSolids(const DrawPass& pass, const Target& target) {
+    shapes_.beginPass(pass.lighting, worldToClip_);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (auto item = pass.items.rbegin(); item != pass.items.rend(); ++item) {
+        if (shapes_.isSolid(*item)) {
+            paintItem(*item, pass.lens, target);
+        }
+    }
+    glDepthMask(GL_FALSE);
+}
+
+void Painter::paintItem(const DrawItem& item, const Lens& lens, const Target& target) {
+    clipTo(&item, lens, target);
+    if (const auto* shape = std::get_if<DrawnShape>(&item.what)) {
+        flats_.flush();
+        shapes_.paint(item, *shape);
+        return;
+    }
+    const Placement placement(lens, worldToClip_, item.toWorld, target.size);
+    if (const auto* sprite = std::get_if<DrawnSprite>(&item.what)) {
+        const GLuint rendered = sprite->rendered ? GLuint{renderTextures_.at(sprite->rendered).texture} : 0;
+        flats_.paint(item, *sprite, placement, rendered);
+    } else {
+        flats_.paint(item, std::get<DrawnText>(item.what), placement);
+    }
+}
+
+/// Confines drawing to the item's clip rectangle, or else to the target.
+void Painter::clipTo(const DrawItem* item, const Lens& lens, const Target& target) {
+    glm::ivec2 low(0);
+    glm::ivec2 high = target.size;
+    if (item != nullptr && item->clip) {
+        const auto pixelOf = [&](float x, float y) {
+            const Vec2 pixel = lens.worldToScreen({x, y, item->toWorld[3].z}, target.size);
+            return glm::ivec2(glm::clamp(glm::round(pixel), Vec2(0), Vec2(target.size)));
+        };
+        const Rect& clip = *item->clip;
+        low = pixelOf(clip.x, clip.y);
+        high = glm::max(low, pixelOf(clip.x + clip.width, clip.y + clip.height));
+    }
+    const glm::ivec4 scissor(target.corner + low, high - low);
+    if (scissor != scissor_) {
+        flats_.flush();
+        scissor_ = scissor;
+        glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
+        glEnable(GL_SCISSOR_TEST);
+    }
+}
+
+} // namespace platform

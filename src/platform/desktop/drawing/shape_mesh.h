@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/graphics/draw_list.h"
+
+#include <vector>
+
+namespace platform {
+
+/// The triangles of a shape within the unit cube; each is clockwise when seen from outside.
+struct ShapeMesh {
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal;
+        Vec2 uv;
+    };
+
+    explicit ShapeMesh(ShapeKind kind);
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+
+} // namespace platform

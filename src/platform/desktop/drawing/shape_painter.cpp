@@ -1,0 +1,155 @@
+#include "platform/desktop/drawing/shape_painter.h"
+
+#include "platform/desktop/drawing/picture_textures.h"
+#include "platform/desktop/drawing/shape_mesh.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cstddef>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view vertexShader = R"(
+layout(location = 0) in vec3 cornerPosition;
+layout(location = 1) in vec3 cornerNormal;
+layout(location = 2) in vec2 cornerUv;
+uniform mat4 worldToClip, toWorld;
+uniform mat3 normalToWorld;
+uniform vec2 tiling;
+uniform vec3 sky, ground, sunDirection[SUNS], sunColor[SUNS];
+out vec3 position, normal, daylight;
+out vec2 uv;
+void main() {
+    position = vec3(toWorld * vec4(cornerPosition, 1));
+    normal = normalize(normalToWorld * cornerNormal);
+    uv = cornerUv * tiling;
+    daylight = mix(ground, sky, normal.y * 0.5 + 0.5);
+    for (int i = 0; i < SUNS; ++i) {
+        daylight += sunColor[i] * max(-dot(normal, sunDirection[i]), 0.0);
+    }
+    gl_Position = worldToClip * vec4(position, 1);
+})";
+
+// A lamp's light wraps a little round what it falls on, as if the walls threw some of it back.
+constexpr std::string_view fragmentShader = R"(
+uniform sampler2D picture;
+uniform vec4 color;
+uniform float glow;
+#if LAMPS > 0
+uniform vec4 lampPlace[LAMPS];
+uniform vec3 lampColor[LAMPS];
+#endif
+in vec3 position, normal, daylight;
+in vec2 uv;
+out vec4 pixel;
+void main() {
+    vec3 light = daylight;
+#if LAMPS > 0
+    for (int i = 0; i < LAMPS; ++i) {
+        vec3 toLamp = lampPlace[i].xyz - position;
+        float distance = length(toLamp) + 1e-4;
+        float reach = max(1.0 - distance * lampPlace[i].w, 0.0);
+        light += lampColor[i] * (reach * reach * max(dot(normal, toLamp) / distance * 0.7 + 0.3, 0.0));
+    }
+#endif
+    pixel = color * vec4(mix(light, vec3(1), glow), 1);
+#if PICTURED
+    pixel *= texture(picture, uv);
+#endif
+})";
+
+std::string configured(std::string_view source, std::size_t lamps, bool pictured) {
+    return fmt::format("#define SUNS {}\n#define LAMPS {}\n#define PICTURED {:d}\n{}", Lighting::mostSuns, lamps,
+                       pictured, source);
+}
+
+template <class T>
+void fill(GLenum target, GLuint buffer, const std::vector<T>& values) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), GL_STATIC_DRAW);
+}
+
+/// Turns normals as the inverse transpose does, but also for a shape that is squashed flat.
+glm::mat3 normalMatrix(const glm::mat3& m) {
+    return {glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1])};
+}
+
+} // namespace
+
+ShapePainter::Mesh::Mesh(ShapeKind kind) {
+    using Vertex = ShapeMesh::Vertex;
+    const ShapeMesh mesh(kind);
+    indexCount = static_cast<GLsizei>(mesh.indices.size());
+    glBindVertexArray(layout);
+    fill(GL_ARRAY_BUFFER, vertices, mesh.vertices);
+    fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices);
+    gl::setVertexInput(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    gl::setVertexInput(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    gl::setVertexInput(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+}
+
+ShapePainter::Shader::Shader(std::size_t lamps, bool pictured)
+    : program(configured(vertexShader, lamps, pictured), configured(fragmentShader, lamps, pictured)),
+      toWorld(program.uniform("toWorld")), normalToWorld(program.uniform("normalToWorld")),
+      color(program.uniform("color")), tiling(program.uniform("tiling")), glow(program.uniform("glow")) {}
+
+void ShapePainter::Shader::setScene(const Lighting& lighting, const Mat4& worldToClip) const {
+    const auto element = [this](const char* array, std::size_t i) {
+        return program.uniform(fmt::format("{}[{}]", array, i).c_str());
+    };
+    program.use();
+    glUniformMatrix4fv(program.uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToClip));
+    glUniform3fv(program.uniform("sky"), 1, glm::value_ptr(lighting.sky));
+    glUniform3fv(program.uniform("ground"), 1, glm::value_ptr(lighting.ground));
+    for (std::size_t i = 0; i < Lighting::mostSuns; ++i) {
+        const Lighting::Sun sun = i < lighting.suns.size() ? lighting.suns[i] : Lighting::Sun{Vec3(0), Vec3(0)};
+        glUniform3fv(element("sunDirection", i), 1, glm::value_ptr(sun.direction));
+        glUniform3fv(element("sunColor", i), 1, glm::value_ptr(sun.color));
+    }
+    for (std::size_t i = 0; i < lighting.lamps.size(); ++i) {
+        const Lighting::Lamp& lamp = lighting.lamps[i];
+        glUniform4f(element("lampPlace", i), lamp.position.x, lamp.position.y, lamp.position.z, 1 / lamp.range);
+        glUniform3fv(element("lampColor", i), 1, glm::value_ptr(lamp.color));
+    }
+}
+
+const ShapePainter::Shader& ShapePainter::shader(bool pictured) {
+    return shaders_.try_emplace({lamps_, pictured}, lamps_, pictured).first->second;
+}
+
+void ShapePainter::beginPass(const Lighting& lighting, const Mat4& worldToClip) {
+    lamps_ = lighting.lamps.size();
+    shader(false).setScene(lighting, worldToClip);
+    shader(true).setScene(lighting, worldToClip);
+}
+
+bool ShapePainter::isSolid(const DrawItem& item) {
+    const auto* shape = std::get_if<DrawnShape>(&item.what);
+    return shape != nullptr && item.color.a >= 1 && !item.additive && pictures_.forShape(shape->picture).opaque;
+}
+
+void ShapePainter::paint(const DrawItem& item, const DrawnShape& shape) {
+    const bool mirrored = glm::determinant(glm::mat3(item.toWorld)) < 0;
+    const glm::mat3 normalToWorld = normalMatrix(item.toWorld) * (mirrored ? -1.0f : 1.0f);
+    const Color& c = item.color;
+    const Shader& used = shader(shape.picture != nullptr);
+    used.program.use();
+    glUniformMatrix4fv(used.toWorld, 1, GL_FALSE, glm::value_ptr(item.toWorld));
+    glUniformMatrix3fv(used.normalToWorld, 1, GL_FALSE, glm::value_ptr(normalToWorld));
+    glUniform4f(used.color, c.r * c.a, c.g * c.a, c.b * c.a, item.additive ? 0 : c.a);
+    glUniform2fv(used.tiling, 1, glm::value_ptr(shape.tiling));
+    glUniform1f(used.glow, shape.glow);
+    if (shape.picture) {
+        glBindTexture(GL_TEXTURE_2D, pictures_.forShape(shape.picture).texture);
+    }
+    glEnable(GL_CULL_FACE);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+
+    const Mesh& mesh = meshes_.try_emplace(shape.kind, shape.kind).first->second;
+    glBindVertexArray(mesh.layout);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
+}
+
+} // namespace platform

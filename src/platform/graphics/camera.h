@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/graphics/render_texture.h"
+#include "platform/world/scene_object.h"
+
+namespace platform {
+
+struct Lens;
+
+/// What a camera does to the picture before it draws.
+enum class Clearing { Background, Nothing };
+
+/// Looks along its object's z. It draws over the cameras before it, whatever the depths.
+class Camera final : public Component {
+public:
+    bool Orthographic = false;
+    /// Half the height that an orthographic camera sees.
+    float OrthographicSize = 320;
+    /// Degrees from the bottom to the top of a perspective camera's view.
+    float FieldOfView = 60;
+    float NearPlane = 0.3f;
+    float FarPlane = 1000;
+    /// Cameras draw from the lowest to the highest.
+    int Order = 0;
+    LayerMask Layers = LayerMask::all();
+    Clearing Clear = Clearing::Background;
+    Color Background = black;
+    /// When set, it draws into this in place of the screen.
+    RenderTextureRef TargetTexture;
+
+    void describe(Fields& fields) override;
+    void afterReading() override;
+
+    /// Screen points are pixels from the bottom left, with the distance in front of the camera as z.
+    Vec3 worldToScreen(Vec3 point) const;
+    Vec3 screenToWorld(Vec3 point) const;
+    /// The ray through a pixel. It starts on the near plane.
+    Ray screenToRay(Vec2 point) const;
+    /// Whether the object is on one of its layers and stands between its near and its far plane.
+    bool sees(const SceneObject& object) const;
+    Lens lens() const;
+
+    /// The enabled cameras that draw on the screen, in drawing order.
+    static std::vector<Handle<Camera>> all();
+    /// What the screen shows now: those cameras' views, and then the screen labels.
+    static DrawList recordScreen();
+    /// The engine's last step of a frame: the cameras that have a target texture draw into it.
+    static void recordTextures();
+
+private:
+    void enabled() override;
+    void disabled() override;
+    static std::vector<Handle<Camera>> inOrder(bool withTexture);
+    DrawPass record() const;
+};
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/graphics/shape.h"
+
+#include "platform/scenes/fields.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+namespace platform {
+
+void Shape::describe(Fields& fields) {
+    Renderer::describe(fields);
+    fields("Kind", Kind)("Size", Size)("Offset", Offset)("Tiling", Tiling)("Glow", Glow);
+}
+
+Bounds Shape::localBounds() const {
+    const Vec3 half = glm::abs(Size) * Vec3(0.5f, 0.5f, Kind == ShapeKind::Quad ? 0 : 0.5f);
+    return {Offset - half, Offset + half};
+}
+
+void Shape::record(std::vector<DrawItem>& items, const Lens&) const {
+    DrawItem& item = items.emplace_back(blankItem());
+    item.toWorld = glm::scale(glm::translate(item.toWorld, Offset), Size);
+    item.what = DrawnShape{Kind, picture(), Tiling, Glow};
+}
+
+} // namespace platform
