@@ -5,6 +5,7 @@
 #include "platform/components.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/particle_emitter.h"
+#include "platform/input/input.h"
 #include "platform/scenes/content.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/store/current_store.h"
@@ -39,6 +40,7 @@ Engine::Run::~Run() {
 
 void Engine::frame(double realSeconds) {
     frameClock().beginFrame(realSeconds);
+    Input::beginFrame();
     reportBackground();
     scenes().finishBackgroundLoads();
     world().runFirstRuns();
