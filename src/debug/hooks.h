@@ -1,0 +1,9 @@
+#pragma once
+
+// All that the rest of the game knows of the debug tools.
+namespace casebook::debug {
+
+/// A run with a debug-menu factory is a debug build.
+bool hasMenuFactory();
+
+} // namespace casebook::debug
