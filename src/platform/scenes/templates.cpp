@@ -135,27 +135,28 @@ private:
         return *value;
     }
 
-    /// "$name" stands for a whole value of any type, "${name}" for a part of a text.
+    /// "$name" stands for a whole value of any type, "${name}" for a part of a text or of a key.
     void fillIn(Node& node, const Call& call, int depth) {
+        fillInText(node.key, node, call);
         if (!node.isQuoted && node.text.starts_with('$') && !node.text.starts_with("${")) {
             replaceValue(node, budget_.copy(valueOf(node.text.substr(1), call, node), call.use, depth));
             return;
         }
-        fillInText(node, call);
+        fillInText(node.text, node, call);
         for (Node& child : node.children) {
             fillIn(child, call, depth + 1);
         }
     }
 
-    void fillInText(Node& node, const Call& call) {
-        for (size_t open = node.text.find("${"); open != std::string::npos; open = node.text.find("${", open)) {
-            const size_t close = node.text.find('}', open);
+    void fillInText(std::string& text, const Node& node, const Call& call) {
+        for (size_t open = text.find("${"); open != std::string::npos; open = text.find("${", open)) {
+            const size_t close = text.find('}', open);
             if (close == std::string::npos) {
                 node.refuse("a parameter lacks its closing brace");
             }
-            const std::string& value = valueOf(node.text.substr(open + 2, close - open - 2), call, node).asText();
-            budget_.spend(node.text.size() + value.size(), call.use);
-            node.text.replace(open, close + 1 - open, value);
+            const std::string& value = valueOf(text.substr(open + 2, close - open - 2), call, node).asText();
+            budget_.spend(text.size() + value.size(), call.use);
+            text.replace(open, close + 1 - open, value);
             open += value.size();
         }
     }
