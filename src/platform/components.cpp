@@ -1,5 +1,6 @@
 #include "platform/components.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/particle_emitter.h"
@@ -7,6 +8,8 @@
 #include "platform/graphics/shape.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/sprite_text.h"
+#include "platform/motion/clip_player.h"
+#include "platform/motion/named_tweens.h"
 #include "platform/scenes/component_registry.h"
 #include "platform/world/box_collider.h"
 
@@ -15,6 +18,7 @@ namespace platform {
 void addPlatformComponents(ComponentRegistry& registry) {
     registry.add<BoxCollider>();
     registry.add<Camera, Light, ParticleEmitter, ScreenLabel, Shape, Sprite, SpriteText>();
+    registry.add<AudioSource, ClipPlayer, NamedTweens>();
 }
 
 } // namespace platform

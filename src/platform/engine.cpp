@@ -1,11 +1,14 @@
 #include "platform/engine.h"
 
+#include "platform/audio/voice.h"
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
 #include "platform/components.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/particle_emitter.h"
 #include "platform/input/input.h"
+#include "platform/motion/clip_player.h"
+#include "platform/motion/tweener.h"
 #include "platform/scenes/content.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/store/current_store.h"
@@ -47,7 +50,10 @@ void Engine::frame(double realSeconds) {
     world().runFixedSteps();
     world().runEveryFrame();
     scheduler().resumeDue();
+    Tweener::advanceAll();
+    ClipPlayer::advanceAll();
     ParticleEmitter::advanceAll(frameClock().gameDelta());
+    Voice::dropThoseOver();
     world().runLateFrame();
     world().removeDestroyed();
     store().commit();

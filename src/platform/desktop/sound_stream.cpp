@@ -9,9 +9,9 @@ namespace platform {
 
 SoundStream::SoundStream(std::shared_ptr<const AudioClip> clip, int deviceRate)
     : clip_(std::move(clip)), decoder_(clip_->newDecoder()),
-      converter_(SDL_NewAudioStream(AUDIO_F32SYS, clip_->format().channels, clip_->format().rate, AUDIO_S16SYS, 2,
-                                    deviceRate),
-                 &SDL_FreeAudioStream),
+      converter_(
+          SDL_NewAudioStream(AUDIO_F32SYS, clip_->format().channels, clip_->format().rate, AUDIO_S16SYS, 2, deviceRate),
+          &SDL_FreeAudioStream),
       hasRunOut_(!converter_) {}
 
 void SoundStream::control(float volume, bool loops, bool holds) {

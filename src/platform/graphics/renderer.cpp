@@ -75,7 +75,7 @@ Bounds Renderer::bounds() const {
 }
 
 DrawItem Renderer::blankItem() const {
-    return {{}, object().localToWorld(), color() * tint_, additive_, clip_};
+    return {{}, object().localToWorld(), color() * tint_ * withAlpha(white, opacity_), additive_, clip_};
 }
 
 } // namespace platform

@@ -32,6 +32,10 @@ public:
     Color tint() const { return tint_; }
     void setTint(Color tint) { tint_ = tint; }
 
+    /// Multiplies its alpha too, so that a motion can fade a whole tree and leave every colour as it is.
+    float opacity() const { return opacity_; }
+    void setOpacity(float opacity) { opacity_ = opacity; }
+
     /// Its material's picture, or else its own.
     const PictureRef& picture() const;
     void setPicture(PictureRef picture);
@@ -74,6 +78,7 @@ private:
     std::optional<Color> color_;
     PictureRef picture_;
     Color tint_ = white;
+    float opacity_ = 1;
     bool additive_ = false;
     std::optional<Rect> clip_;
     std::uint64_t serial_;
