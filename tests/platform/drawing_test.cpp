@@ -1,0 +1,215 @@
+#include "platform/desktop/drawing/offscreen.h"
+#include "platform/graphics/screen.h"
+#include "platform/graphics/sprite.h"
+#include "platform/graphics/sprite_text.h"
+#include "platform/scenes/content.h"
+#include "platform/world/search.h"
+#include "support/engine_test.h"
+
+namespace casebook::test {
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Pixel dark{0, 0, 0, 255};
+
+MATCHER_P(IsAbout, wanted, "") {
+    *result_listener << format("which is ({}, {}, {})", arg.r, arg.g, arg.b);
+    return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(arg) - glm::ivec4(wanted)), glm::ivec4(3)));
+}
+
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        writeContent("flag.svg", R"(<svg width="20" height="20"><rect width="20" height="20" fill="#0000ff"/>
+            <rect width="10" height="10" fill="#ff0000"/></svg>)");
+    }
+
+    void show(std::string_view yaml) {
+        loadScene(format("- {{name: overlay, position: [0, 0, -300], "
+                         "Camera: {{Orthographic: true, Layers: [Default], Clear: Nothing}}}}\n{}",
+                         yaml));
+        draw();
+    }
+
+    void draw() { image = screen.capture(); }
+
+    /// The pixel at a point of the design frame.
+    Pixel at(float x, float y) const {
+        const glm::ivec2 pixel = Vec2(image.size) / 2.0f + Vec2(x, y) * (Screen::height() / Screen::designSize.y);
+        return image.at(pixel.x, pixel.y);
+    }
+
+    /// The pixels of that colour, as the columns of the first and the last of them.
+    glm::ivec2 columnsOf(Pixel color) const {
+        glm::ivec2 columns(image.size.x, -1);
+        for (int i = 0; i < std::ssize(image.pixels); ++i) {
+            if (image.pixels[i] == color) {
+                columns = {std::min(columns[0], i % image.size.x), std::max(columns[1], i % image.size.x)};
+            }
+        }
+        return columns;
+    }
+
+    Offscreen screen;
+    Image image;
+};
+
+TEST_F(Drawing, SpritesBlendFarToNearAndInFileOrderAtOneDepth) {
+    show(R"(
+- {position: [0, 0, -20], Sprite: {Size: 20, Color: "#ff000080"}}
+- {name: first, position: [0, 0, -10], Sprite: {Size: 100, Color: "#00ff00"}}
+- {position: [0, 0, -10], Sprite: {Size: 50, Color: "#0000ff"}}
+- {position: [0, 0, 0], Sprite: {Size: 200, Color: "#ff0000"}}
+- {position: [0, 0, -301], Sprite: {Size: 900}}
+- {position: [0, 0, 701], Sprite: {Size: 900}}
+- {layer: Other, position: [0, 0, -50], Sprite: {Size: 900}})");
+    const auto first = findObject("first");
+    first->setActive(false);
+    first->setActive(true);
+    draw();
+    EXPECT_THAT(at(0, 0), IsAbout(Pixel(128, 0, 127, 255)));
+    EXPECT_THAT(at(20, 0), IsAbout(blue));
+    EXPECT_THAT(at(40, 0), IsAbout(green));
+    EXPECT_THAT(at(90, 0), IsAbout(red));
+    EXPECT_THAT(at(150, 0), IsAbout(dark));
+}
+
+TEST_F(Drawing, ShapesHideEachOtherByDepthAndLieUnderTheOverlay) {
+    show(R"(
+- {position: [0, 0, -10], Camera: {Layers: [Room], Background: "#ffffff"}}
+- {layer: Room, position: [0, 0, 1], Shape: {Kind: Sphere, Size: 4, Color: "#ff0000", Glow: 1}}
+- {layer: Room, position: [0, 0, 0], Shape: {Kind: Quad, Size: 6, Color: "#00ff00", Glow: 1}}
+- {layer: Room, position: [0, 0, 5], Sprite: {Size: [20, 1], Color: "#000000"}}
+- {position: [0, 40, 600], Sprite: {Size: 10, Color: "#0000ff"}})");
+    EXPECT_THAT(at(0, 0), IsAbout(red)) << "the sphere's middle is behind the quad, but its front pokes through";
+    EXPECT_THAT(at(140, 0), IsAbout(green));
+    EXPECT_THAT(at(250, 0), IsAbout(dark));
+    EXPECT_THAT(at(0, 40), IsAbout(blue));
+    EXPECT_THAT(at(0, 300), IsAbout(Pixel(255)));
+}
+
+TEST_F(Drawing, EveryShapeShowsItsOutsideToTheLightAlsoWhenMirrored) {
+    for (const char* kind : {"Box", "Cylinder", "Sphere", "Cone", "Quad"}) {
+        for (const int mirror : {1, -1}) {
+            show(format("- Light: {{Color: '#00ff00'}}\n"
+                        "- {{scale: [{}, 1, 1], Shape: {{Kind: {}, Size: [100, 400, 100]}}}}",
+                        mirror, kind));
+            EXPECT_THAT(at(0, 0), IsAbout(green)) << kind << mirror;
+        }
+    }
+}
+
+TEST_F(Drawing, RenderTextureKeepsWhatItsCamerasSawInTheirOneFrame) {
+    show(R"(
+- name: cameras
+  children:
+    - {position: [0, 0, -10], Camera: {Layers: [Room], Background: "#0000ff", TargetTexture: shot}}
+    - {position: [0, 0, -50], Camera: {Orthographic: true, Layers: [Default], Clear: Nothing, TargetTexture: shot}}
+- {name: box, layer: Room, Shape: {Color: "#ff0000", Glow: 1}}
+- {name: mark, position: [200, 100], Sprite: {Size: 20, Color: "#00ff00"}}
+- {position: [0, 0, -20], Sprite: {Material: {RenderTexture: shot}}})");
+    runFrames();
+    for (const char* name : {"cameras", "box", "mark"}) {
+        findObject(name)->destroy();
+    }
+    runFrames(3);
+    for (const glm::ivec2 window : {glm::ivec2(960, 640), glm::ivec2(1170, 540)}) {
+        Screen::setWindowSize(window);
+        draw();
+        EXPECT_THAT(at(0, 0), IsAbout(red));
+        EXPECT_THAT(at(200, 100), IsAbout(green));
+        EXPECT_THAT(at(200, -100), IsAbout(blue));
+        EXPECT_THAT(image.at(0, 0), IsAbout(blue));
+    }
+}
+
+TEST_F(Drawing, ColourTagDyesWhatFollowsAndTakesNoRoom) {
+    show("- {name: text, SpriteText: {Text: 'HH[#ff0000]HH', Color: '#00ff00', CharacterSize: 100}}");
+    const glm::ivec2 plain = columnsOf(green);
+    const glm::ivec2 dyed = columnsOf(red);
+    EXPECT_LT(plain[1], 480);
+    EXPECT_GT(dyed[0], 480);
+
+    findComponent<SpriteText>("text")->setText("HHHH");
+    draw();
+    EXPECT_EQ(columnsOf(green), glm::ivec2(plain[0], dyed[1]));
+}
+
+TEST_F(Drawing, PicturesStandUprightAndCanBeFlippedSlicedAndClipped) {
+    Image{{1, 2}, {green, red}}.savePng(contentFolder() / "two.png");
+    show(R"(
+- {position: [-300, 0], Sprite: {Picture: flag.svg, Size: [100, 0]}}
+- {position: [-100, 0], Sprite: {Picture: flag.svg, Size: 100, FlipX: true, FlipY: true}}
+- {position: [100, 0], Sprite: {Picture: flag.svg, Size: 100, Border: [12, 12, 2, 2], Anchor: UpperLeft}}
+- {position: [300, 0], Sprite: {Picture: two.png, Size: 100}}
+- {name: clipped, position: [0, 200], Sprite: {Size: 100, Color: "#00ff00"}})");
+    EXPECT_THAT(at(-340, 40), IsAbout(red));
+    EXPECT_THAT(at(-340, -40), IsAbout(blue));
+    EXPECT_THAT(at(-60, -40), IsAbout(red));
+    EXPECT_THAT(at(105, -5), IsAbout(red));
+    EXPECT_THAT(at(115, -15), IsAbout(blue));
+    EXPECT_THAT(at(300, 40), IsAbout(red));
+    EXPECT_THAT(at(300, -40), IsAbout(green));
+
+    findComponent<Sprite>("clipped")->setClip(Rect{0, 0, 300, 300});
+    draw();
+    EXPECT_THAT(at(0, 200), IsAbout(green));
+    EXPECT_THAT(at(-1, 200), IsAbout(dark));
+    EXPECT_THAT(at(-340, 40), IsAbout(red));
+}
+
+TEST_F(Drawing, EnlargedSvgIsSharpAndSlantedEdgesAreSmooth) {
+    Screen::setWindowSize({1920, 1280});
+    show("- {scale: 8, Sprite: {Picture: flag.svg}}");
+    EXPECT_THAT(image.at(959, 700), IsAbout(red));
+    EXPECT_THAT(image.at(960, 700), IsAbout(blue));
+
+    Screen::setWindowSize({480, 320});
+    for (const char* renderer : {"Sprite: {Size: 200}", "Shape: {Size: 200, Glow: 1}"}) {
+        show(format("- {{rotation: [0, 0, 10], {}}}", renderer));
+        EXPECT_GT(std::ranges::count_if(image.pixels, [](Pixel p) { return p.r > 40 && p.r < 215; }), 200) << renderer;
+    }
+}
+
+TEST_F(Drawing, NarrowWindowGetsBlackBars) {
+    Screen::setWindowSize({600, 600});
+    loadScene("- Camera: {Background: '#ff0000'}");
+    draw();
+    EXPECT_THAT(image.at(0, 99), IsAbout(dark));
+    EXPECT_THAT(image.at(0, 100), IsAbout(red));
+    EXPECT_THAT(image.at(599, 499), IsAbout(red));
+    EXPECT_THAT(image.at(599, 500), IsAbout(dark));
+    EXPECT_EQ(Screen::fromWindow({10, 480}), Vec2(10, 20));
+}
+
+TEST_F(Drawing, TextThatGrowsThroughManySizesIsStillDrawnRight) {
+    show("- {name: text, SpriteText: {Text: 'MWQ@B&GD', CharacterSize: 150, Outline: 4, OutlineColor: '#ff0000'}}");
+    const Image first = image;
+    const auto text = findComponent<SpriteText>("text");
+    for (int size = 280; size < 300; ++size) {
+        text->setCharacterSize(static_cast<float>(size));
+        draw();
+    }
+    text->setCharacterSize(150);
+    draw();
+    EXPECT_TRUE(image.pixels == first.pixels);
+}
+
+TEST_F(Drawing, PictureWithDamagedPixelsIsReportedOnceByName) {
+    Image{{1, 2}, {green, red}}.savePng(contentFolder() / "bad.png");
+    std::string bytes = ContentFile::named("bad.png").readAll();
+    bytes.replace(bytes.find("IDAT") + 4, 4, "junk");
+    writeContent("bad.png", bytes);
+    show("- Sprite: {Picture: bad.png, Size: 100}");
+    draw();
+    EXPECT_THAT(takeReports(Severity::Error), ElementsAre(HasSubstr("bad.png")));
+}
+
+} // namespace
+} // namespace casebook::test
