@@ -150,8 +150,9 @@ TEST(TextLayout, AnchorPlacesTheBlockAndAlignmentItsLines) {
 
 TEST(Utf8, MalformedSequencesBecomeAReplacementMarkThatIsDrawn) {
     const std::pair<std::string_view, std::u32string_view> cases[] = {
-        {"aé€😀", U"aé€😀"},           {"a\x80z", U"a\uFFFDz"},         {"\xE2\x82z", U"\uFFFDz"}, {"\xC0\xAF", U"\uFFFD"},
-        {"\xED\xA0\x80", U"\uFFFD"}, {"\xF4\x90\x80\x80", U"\uFFFD"}, {"z\xF0\x9F", U"z\uFFFD"}, {"\xFF", U"\uFFFD"},
+        {"aé€😀", U"aé€😀"},       {"a\x80z", U"a\uFFFDz"},     {"\xE2\x82z", U"\uFFFDz"},
+        {"\xC0\xAF", U"\uFFFD"},   {"\xED\xA0\x80", U"\uFFFD"}, {"\xF4\x90\x80\x80", U"\uFFFD"},
+        {"z\xF0\x9F", U"z\uFFFD"}, {"\xFF", U"\uFFFD"},
     };
     for (const auto& [bytes, codePoints] : cases) {
         EXPECT_EQ(decodeUtf8(bytes), codePoints);
