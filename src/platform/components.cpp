@@ -10,6 +10,7 @@
 #include "platform/graphics/sprite_text.h"
 #include "platform/motion/clip_player.h"
 #include "platform/motion/named_tweens.h"
+#include "platform/gui/gui_skin.h"
 #include "platform/scenes/component_registry.h"
 #include "platform/world/box_collider.h"
 
@@ -17,6 +18,7 @@ namespace platform {
 
 void addPlatformComponents(ComponentRegistry& registry) {
     registry.add<BoxCollider>();
+    registry.add<GuiSkin>();
     registry.add<Camera, Light, ParticleEmitter, ScreenLabel, Shape, Sprite, SpriteText>();
     registry.add<AudioSource, ClipPlayer, NamedTweens>();
 }

@@ -6,6 +6,7 @@
 #include "platform/components.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/particle_emitter.h"
+#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/motion/clip_player.h"
 #include "platform/motion/tweener.h"
@@ -58,7 +59,7 @@ void Engine::frame(double realSeconds) {
     world().removeDestroyed();
     store().commit();
     Camera::recordTextures();
-    world().runGuiPass();
+    Gui::runPass();
 }
 
 void Engine::close() {
