@@ -1,0 +1,20 @@
+#pragma once
+
+#include "frame/events/event_item_base.h"
+#include "frame/sound/se_setting.h"
+
+namespace casebook {
+
+/// Waits for one tap anywhere but on the title icon or the yes/no window. A widget that needs one adds it with
+/// `addHelper`.
+class EventWaitTouch : public EventItemBase {
+public:
+    SESetting TouchSE;
+    /// Lets the end of a drag count as a tap.
+    bool bIgnoreTap = false;
+
+    void describe(Fields& fields) override;
+    Routine play(Handle<SceneObject> target) override;
+};
+
+} // namespace casebook
