@@ -148,7 +148,7 @@ void Painter::paintItem(const DrawItem& item, const Lens& lens, const Target& ta
     clipTo(&item, lens, target);
     if (const auto* shape = std::get_if<DrawnShape>(&item.what)) {
         flats_.flush();
-        shapes_.paint(item, *shape);
+        shapes_.paint(item, *shape, lens, target.size);
         return;
     }
     const Placement placement(lens, worldToClip_, item.toWorld, target.size);

@@ -10,7 +10,6 @@ namespace {
 using Vertex = ShapeMesh::Vertex;
 
 constexpr float pi = std::numbers::pi_v<float>;
-constexpr int stepsAround = 24;
 constexpr Vec3 up(0, 1, 0);
 
 /// Adds a grid of cells. Seen from outside, the first parameter of `at` runs right and the second up, from 0 to 1.
@@ -42,23 +41,23 @@ Vec3 outward(float turn) {
     return {-std::sin(2 * pi * turn), 0, std::cos(2 * pi * turn)};
 }
 
-void addDisc(ShapeMesh& mesh, Vec3 normal) {
-    addSheet(mesh, stepsAround, 1, [&](Vec2 at) -> Vertex {
+void addDisc(ShapeMesh& mesh, int steps, Vec3 normal) {
+    addSheet(mesh, steps, 1, [&](Vec2 at) -> Vertex {
         const Vec3 position = (normal + outward(at.x) * (normal.y > 0 ? 1 - at.y : at.y)) / 2.0f;
         return {position, normal, Vec2(position.x, position.z) + 0.5f};
     });
 }
 
 /// `taper` is the share of its width that the wall has lost at the top.
-void addRoundWall(ShapeMesh& mesh, float taper, int rows) {
-    addSheet(mesh, stepsAround, rows, [&](Vec2 uv) -> Vertex {
+void addRoundWall(ShapeMesh& mesh, int steps, float taper, int rows) {
+    addSheet(mesh, steps, rows, [&](Vec2 uv) -> Vertex {
         const Vec3 out = outward(uv.x);
         return {out * (1 - taper * uv.y) / 2.0f + up * (uv.y - 0.5f), glm::normalize(out + up * taper / 2.0f), uv};
     });
 }
 
-void addSphere(ShapeMesh& mesh) {
-    addSheet(mesh, stepsAround, stepsAround / 2, [](Vec2 uv) -> Vertex {
+void addSphere(ShapeMesh& mesh, int steps) {
+    addSheet(mesh, steps, steps / 2, [](Vec2 uv) -> Vertex {
         const Vec3 normal = outward(uv.x) * std::sin(pi * uv.y) - up * std::cos(pi * uv.y);
         return {normal / 2.0f, normal, uv};
     });
@@ -66,7 +65,7 @@ void addSphere(ShapeMesh& mesh) {
 
 } // namespace
 
-ShapeMesh::ShapeMesh(ShapeKind kind) {
+ShapeMesh::ShapeMesh(ShapeKind kind, int steps) {
     switch (kind) {
         case ShapeKind::Box:
             for (const Vec3 axis : {Vec3(1, 0, 0), up, Vec3(0, 0, 1)}) {
@@ -75,15 +74,15 @@ ShapeMesh::ShapeMesh(ShapeKind kind) {
             }
             break;
         case ShapeKind::Cylinder:
-            addRoundWall(*this, 0, 1);
-            addDisc(*this, up);
-            addDisc(*this, -up);
+            addRoundWall(*this, steps, 0, 1);
+            addDisc(*this, steps, up);
+            addDisc(*this, steps, -up);
             break;
         case ShapeKind::Cone:
-            addRoundWall(*this, 1, 3);
-            addDisc(*this, -up);
+            addRoundWall(*this, steps, 1, 2);
+            addDisc(*this, steps, -up);
             break;
-        case ShapeKind::Sphere: addSphere(*this); break;
+        case ShapeKind::Sphere: addSphere(*this, steps); break;
         case ShapeKind::Quad:
             addFace(*this, Vec3(0, 0, -1), 0);
             addFace(*this, Vec3(0, 0, 1), 0);

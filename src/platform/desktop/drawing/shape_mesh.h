@@ -14,7 +14,8 @@ struct ShapeMesh {
         Vec2 uv;
     };
 
-    explicit ShapeMesh(ShapeKind kind);
+    /// A round shape has that many steps around; it must be an even number.
+    ShapeMesh(ShapeKind kind, int steps);
 
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace platform {
@@ -76,11 +78,27 @@ glm::mat3 normalMatrix(const glm::mat3& m) {
     return {glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1])};
 }
 
+/// Small triangles cost more than pixels do, so a round shape gets just enough steps to stay within half a pixel of its
+/// true outline.
+int stepsAround(const Mat4& toWorld, ShapeKind kind, const Lens& lens, Vec2 screen) {
+    if (kind == ShapeKind::Box || kind == ShapeKind::Quad) {
+        return 0;
+    }
+    const float width = std::max({length(toWorld[0]), length(toWorld[2]), kind == ShapeKind::Sphere ? length(toWorld[1]) : 0});
+    const float radius = width / 2 * lens.pixelsPerUnit(std::max(lens.depthOf(toWorld[3]), lens.nearPlane), screen);
+    constexpr int coarsest = 8, finest = 48;
+    int steps = coarsest;
+    while (steps < finest && radius * (1 - std::cos(glm::pi<float>() / static_cast<float>(steps))) > 0.5f) {
+        steps += 4;
+    }
+    return steps;
+}
+
 } // namespace
 
-ShapePainter::Mesh::Mesh(ShapeKind kind) {
+ShapePainter::Mesh::Mesh(ShapeKind kind, int steps) {
     using Vertex = ShapeMesh::Vertex;
-    const ShapeMesh mesh(kind);
+    const ShapeMesh mesh(kind, steps);
     indexCount = static_cast<GLsizei>(mesh.indices.size());
     glBindVertexArray(layout);
     fill(GL_ARRAY_BUFFER, vertices, mesh.vertices);
@@ -130,7 +148,7 @@ bool ShapePainter::isSolid(const DrawItem& item) {
     return shape != nullptr && item.color.a >= 1 && !item.additive && pictures_.forShape(shape->picture).opaque;
 }
 
-void ShapePainter::paint(const DrawItem& item, const DrawnShape& shape) {
+void ShapePainter::paint(const DrawItem& item, const DrawnShape& shape, const Lens& lens, Vec2 screen) {
     const bool mirrored = glm::determinant(glm::mat3(item.toWorld)) < 0;
     const glm::mat3 normalToWorld = normalMatrix(item.toWorld) * (mirrored ? -1.0f : 1.0f);
     const Color& c = item.color;
@@ -147,7 +165,8 @@ void ShapePainter::paint(const DrawItem& item, const DrawnShape& shape) {
     glEnable(GL_CULL_FACE);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
 
-    const Mesh& mesh = meshes_.try_emplace(shape.kind, shape.kind).first->second;
+    const int steps = stepsAround(item.toWorld, shape.kind, lens, screen);
+    const Mesh& mesh = meshes_.try_emplace({shape.kind, steps}, shape.kind, steps).first->second;
     glBindVertexArray(mesh.layout);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
 }

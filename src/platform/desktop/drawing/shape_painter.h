@@ -17,11 +17,11 @@ public:
     void beginPass(const Lighting& lighting, const Mat4& worldToClip);
     /// Whether the item is a shape that hides what is behind it.
     bool isSolid(const DrawItem& item);
-    void paint(const DrawItem& item, const DrawnShape& shape);
+    void paint(const DrawItem& item, const DrawnShape& shape, const Lens& lens, Vec2 screen);
 
 private:
     struct Mesh {
-        explicit Mesh(ShapeKind kind);
+        Mesh(ShapeKind kind, int steps);
 
         gl::VertexArray layout;
         gl::Buffer vertices;
@@ -46,7 +46,7 @@ private:
     const Shader& shader(bool pictured);
 
     PictureTextures& pictures_;
-    std::map<ShapeKind, Mesh> meshes_;
+    std::map<std::pair<ShapeKind, int>, Mesh> meshes_;
     std::map<std::pair<std::size_t, bool>, Shader> shaders_;
     std::size_t lamps_ = 0;
 };
