@@ -63,15 +63,17 @@ protected:
 TEST_F(Drawing, SpritesBlendFarToNearAndInFileOrderAtOneDepth) {
     show(R"(
 - {position: [0, 0, -20], Sprite: {Size: 20, Color: "#ff000080"}}
-- {name: first, position: [0, 0, -10], Sprite: {Size: 100, Color: "#00ff00"}}
-- {position: [0, 0, -10], Sprite: {Size: 50, Color: "#0000ff"}}
+- name: first
+  position: [0, 0, -10]
+  Sprite: {Size: 100, Color: "#00ff00"}
+  children: [{name: child, Sprite: {Size: 50, Color: "#0000ff"}}]
 - {position: [0, 0, 0], Sprite: {Size: 200, Color: "#ff0000"}}
 - {position: [0, 0, -301], Sprite: {Size: 900}}
 - {position: [0, 0, 701], Sprite: {Size: 900}}
 - {layer: Other, position: [0, 0, -50], Sprite: {Size: 900}})");
-    const auto first = findObject("first");
-    first->setActive(false);
-    first->setActive(true);
+    const auto first = findComponent<Sprite>("first");
+    first->setEnabled(false);
+    first->setEnabled(true);
     draw();
     EXPECT_THAT(at(0, 0), IsAbout(Pixel(128, 0, 127, 255)));
     EXPECT_THAT(at(20, 0), IsAbout(blue));
@@ -83,7 +85,7 @@ TEST_F(Drawing, SpritesBlendFarToNearAndInFileOrderAtOneDepth) {
 TEST_F(Drawing, ShapesHideEachOtherByDepthAndLieUnderTheOverlay) {
     show(R"(
 - {position: [0, 0, -10], Camera: {Layers: [Room], Background: "#ffffff"}}
-- {layer: Room, position: [0, 0, 1], Shape: {Kind: Sphere, Size: 4, Color: "#ff0000", Glow: 1}}
+- {name: ball, layer: Room, position: [0, 0, 1], Shape: {Kind: Sphere, Size: 4, Color: "#ff0000", Glow: 1}}
 - {layer: Room, position: [0, 0, 0], Shape: {Kind: Quad, Size: 6, Color: "#00ff00", Glow: 1}}
 - {layer: Room, position: [0, 0, 5], Sprite: {Size: [20, 1], Color: "#000000"}}
 - {position: [0, 40, 600], Sprite: {Size: 10, Color: "#0000ff"}})");
@@ -92,6 +94,10 @@ TEST_F(Drawing, ShapesHideEachOtherByDepthAndLieUnderTheOverlay) {
     EXPECT_THAT(at(250, 0), IsAbout(dark));
     EXPECT_THAT(at(0, 40), IsAbout(blue));
     EXPECT_THAT(at(0, 300), IsAbout(Pixel(255)));
+
+    findObject("ball")->setDepth(3);
+    draw();
+    EXPECT_THAT(at(0, 0), IsAbout(green));
 }
 
 TEST_F(Drawing, EveryShapeShowsItsOutsideToTheLightAlsoWhenMirrored) {

@@ -31,6 +31,8 @@ struct DrawnSprite {
     Border border;
     bool flipX = false;
     bool flipY = false;
+
+    bool operator==(const DrawnSprite&) const = default;
 };
 
 enum class ShapeKind { Box, Cylinder, Sphere, Cone, Quad };
@@ -41,6 +43,8 @@ struct DrawnShape {
     PictureRef picture;
     Vec2 tiling;
     float glow;
+
+    bool operator==(const DrawnShape&) const = default;
 };
 
 /// What sets a text off from its background.
@@ -49,11 +53,15 @@ struct TextEdge {
     Color outlineColor = black;
     Vec2 shadow{0};
     Color shadowColor{0, 0, 0, 0.5f};
+
+    bool operator==(const TextEdge&) const = default;
 };
 
 struct DrawnText {
     std::shared_ptr<const TextLayout> layout;
     TextEdge edge;
+
+    bool operator==(const DrawnText&) const = default;
 };
 
 struct DrawItem {
@@ -62,17 +70,23 @@ struct DrawItem {
     Color color = white;
     bool additive = false;
     std::optional<Rect> clip; ///< In world x and y.
+
+    bool operator==(const DrawItem&) const = default;
 };
 
 struct Lighting {
     struct Sun {
         Vec3 direction;
         Vec3 color;
+
+        bool operator==(const Sun&) const = default;
     };
     struct Lamp {
         Vec3 position;
         Vec3 color;
         float range;
+
+        bool operator==(const Lamp&) const = default;
     };
     static constexpr std::size_t mostSuns = 2;
     static constexpr std::size_t mostLamps = 4;
@@ -81,6 +95,8 @@ struct Lighting {
     Vec3 ground{0}; ///< Falls on what faces down.
     std::vector<Sun> suns;
     std::vector<Lamp> lamps;
+
+    bool operator==(const Lighting&) const = default;
 };
 
 /// What one camera sees, far to near. It is drawn over the passes before it, whatever their depths.
@@ -89,6 +105,8 @@ struct DrawPass {
     std::optional<Color> background;
     Lighting lighting;
     std::vector<DrawItem> items;
+
+    bool operator==(const DrawPass&) const = default;
 };
 
 /// A whole picture as plain data. It refers to no scene object, so it can be drawn later and at any size.

@@ -20,6 +20,8 @@ struct Lens {
     Vec3 screenToWorld(Vec3 point, Vec2 screen) const;
     /// How many pixels a world unit covers at that depth.
     float pixelsPerUnit(float depth, Vec2 screen) const;
+
+    bool operator==(const Lens&) const = default;
 };
 
 } // namespace platform

@@ -7,18 +7,12 @@
 namespace platform {
 namespace {
 
-struct RendererCount {
-    std::uint64_t made = 0;
-};
-
 const Material& orPlain(const MaterialRef& material) {
     static const Material plain;
     return material ? *material : plain;
 }
 
 } // namespace
-
-Renderer::Renderer() : serial_(perRun<RendererCount>().made++) {}
 
 void Renderer::describe(Fields& fields) {
     fields("Material", material_)("Color", color_)("Picture", picture_)("Additive", additive_);

@@ -56,15 +56,11 @@ public:
 
     /// Adds what a camera with that lens has to draw.
     virtual void record(std::vector<DrawItem>& items, const Lens& lens) const = 0;
-    /// Where it counts as being when transparent things are sorted.
+    /// Where it counts as being when transparent things are sorted. Of two at one depth, the younger is in front.
     virtual Vec3 sortingPoint() const { return object().position(); }
-    /// Of two at the same depth, the one made later is in front.
-    std::uint64_t serial() const { return serial_; }
     const RenderTextureRef& renderTexture() const;
 
 protected:
-    Renderer();
-
     void enabled() override;
     void disabled() override;
 
@@ -81,7 +77,6 @@ private:
     float opacity_ = 1;
     bool additive_ = false;
     std::optional<Rect> clip_;
-    std::uint64_t serial_;
 };
 
 } // namespace platform

@@ -18,6 +18,8 @@ public:
 
     /// True once it has left the world. Only its own routines, and whoever has pinned it, can still see that.
     bool isGone() const { return !*isAlive_; }
+    /// Rises in the order of entering the world, which within a scene is file order; 0 before that.
+    std::uint64_t serial() const { return serial_; }
 
 protected:
     Entity() = default;
@@ -28,7 +30,6 @@ private:
     friend class World;
 
     std::shared_ptr<bool> isAlive_ = std::make_shared<bool>(true);
-    /// Rises in the order of entering the world; 0 before that.
     std::uint64_t serial_ = 0;
 };
 

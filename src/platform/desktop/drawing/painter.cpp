@@ -96,6 +96,10 @@ void Painter::paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size) {
     if (!stage_ || stage_->resolved.size != size) {
         stage_.emplace(size);
     }
+    if (std::ranges::equal(passes, stage_->passes)) {
+        return;
+    }
+    stage_->passes.assign(passes.begin(), passes.end());
     const Target target{stage_->framebuffer, {0, 0}, size};
     target.bind();
     if (!passes.front().background) {

@@ -34,6 +34,8 @@ private:
         gl::Renderbuffer color;
         gl::Renderbuffer depth;
         gl::Framebuffer framebuffer;
+        /// What `resolved` shows. A room mostly stands still, and is then not drawn again.
+        std::vector<DrawPass> passes;
     };
 
     void paint(const DrawList& list, const Target& target);

@@ -58,6 +58,9 @@ PictureTextures::Entry PictureTextures::upload(const PictureRef& picture, float 
     const Image image = pixelsOf(picture, scale);
     Entry entry{gl::makeTexture(image.size, image.pixels.data()), image.isOpaque(),
                 image.pixels.size() * sizeof(Pixel)};
+    if (entry.opaque) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    }
     if (use != Use::Flat) {
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

@@ -84,7 +84,8 @@ int stepsAround(const Mat4& toWorld, ShapeKind kind, const Lens& lens, Vec2 scre
     if (kind == ShapeKind::Box || kind == ShapeKind::Quad) {
         return 0;
     }
-    const float width = std::max({length(toWorld[0]), length(toWorld[2]), kind == ShapeKind::Sphere ? length(toWorld[1]) : 0});
+    const float width =
+        std::max({length(toWorld[0]), length(toWorld[2]), kind == ShapeKind::Sphere ? length(toWorld[1]) : 0});
     const float radius = width / 2 * lens.pixelsPerUnit(std::max(lens.depthOf(toWorld[3]), lens.nearPlane), screen);
     constexpr int coarsest = 8, finest = 48;
     int steps = coarsest;
