@@ -1,6 +1,9 @@
 #include "platform/components.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/controls/scroll_list.h"
+#include "platform/controls/slider.h"
+#include "platform/controls/toggle.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/particle_emitter.h"
@@ -8,9 +11,9 @@
 #include "platform/graphics/shape.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/sprite_text.h"
+#include "platform/gui/gui_skin.h"
 #include "platform/motion/clip_player.h"
 #include "platform/motion/named_tweens.h"
-#include "platform/gui/gui_skin.h"
 #include "platform/scenes/component_registry.h"
 #include "platform/world/box_collider.h"
 
@@ -19,6 +22,7 @@ namespace platform {
 void addPlatformComponents(ComponentRegistry& registry) {
     registry.add<BoxCollider>();
     registry.add<GuiSkin>();
+    registry.add<Button, ListItem, ScrollList, Slider, Toggle>();
     registry.add<Camera, Light, ParticleEmitter, ScreenLabel, Shape, Sprite, SpriteText>();
     registry.add<AudioSource, ClipPlayer, NamedTweens>();
 }

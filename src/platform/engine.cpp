@@ -4,6 +4,8 @@
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
 #include "platform/components.h"
+#include "platform/controls/pointer_router.h"
+#include "platform/controls/scroll_list.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/particle_emitter.h"
 #include "platform/gui/gui.h"
@@ -49,13 +51,16 @@ void Engine::frame(double realSeconds) {
     scenes().finishBackgroundLoads();
     world().runFirstRuns();
     world().runFixedSteps();
+    perRun<PointerRouter>().route();
     world().runEveryFrame();
     scheduler().resumeDue();
     Tweener::advanceAll();
     ClipPlayer::advanceAll();
     ParticleEmitter::advanceAll(frameClock().gameDelta());
     Voice::dropThoseOver();
+    ScrollList::advanceAll();
     world().runLateFrame();
+    ScrollList::finishAll();
     world().removeDestroyed();
     store().commit();
     Camera::recordTextures();

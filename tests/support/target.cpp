@@ -1,0 +1,165 @@
+#include "support/target.h"
+
+#include "platform/controls/button.h"
+#include "platform/controls/pointer_router.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/screen.h"
+#include "platform/graphics/sprite_text.h"
+#include "platform/world/box_collider.h"
+#include "platform/world/world.h"
+
+#include <algorithm>
+
+namespace casebook::test {
+
+using namespace platform;
+
+namespace {
+
+bool fitsPath(const SceneObject& object, std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) {
+        return object.name() == path;
+    }
+    if (object.name() != path.substr(slash + 1)) {
+        return false;
+    }
+    for (auto above = object.parent(); above; above = above->parent()) {
+        if (fitsPath(*above, path.substr(0, slash))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isShown(const Handle<Renderer>& renderer) {
+    return renderer->isActiveAndEnabled() && renderer->color().a * renderer->tint().a * renderer->opacity() > 0.01f;
+}
+
+/// An object without any renderer is a touch area, which is meant to be invisible.
+bool isHidden(const SceneObject& object) {
+    const auto renderers = object.getAllInTree<Renderer>(Include::Inactive);
+    return !renderers.empty() && std::ranges::none_of(renderers, isShown);
+}
+
+/// Points spread over a flat box of the object, the middle first.
+std::vector<Vec3> pointsOver(const SceneObject& object, Vec3 center, Vec3 size) {
+    std::vector<Vec3> points;
+    for (const float y : {0.0f, -0.2f, 0.2f, -0.4f, 0.4f}) {
+        for (const float x : {0.0f, -0.2f, 0.2f, -0.4f, 0.4f}) {
+            points.push_back(object.pointToWorld(center + size * Vec3(x, y, 0)));
+        }
+    }
+    return points;
+}
+
+std::vector<Vec3> pointsOn(const SceneObject& object) {
+    if (const auto collider = object.get<BoxCollider>()) {
+        return pointsOver(object, collider->Center, collider->Size);
+    }
+    if (const auto renderer = object.get<Renderer>()) {
+        return pointsOver(object, renderer->localBounds().center(), renderer->localBounds().size());
+    }
+    const auto part = object.getInTree<BoxCollider>();
+    return part ? pointsOn(part->object()) : std::vector{object.position()};
+}
+
+/// Why a press at that pixel would not reach the object, or nothing.
+std::string obstacleAt(Vec2 pixel, const SceneObject& object) {
+    const auto hit = hitAt(pixel);
+    const auto collider = object.get<BoxCollider>();
+    if (collider && !collider->isEnabled()) {
+        return "its collider is switched off";
+    }
+    if (!hit) {
+        return "nothing there takes a touch";
+    }
+    const bool isItsLabel = !collider && object.isWithin(*hit->object);
+    if (!isItsLabel && !hit->object->isWithin(object)) {
+        return format("it is covered by {} at depth {}", hit->object->path(), hit->object->depth());
+    }
+    const auto control = hit->object->get<Control>();
+    return control && !control->acceptsInput() ? "it is disabled" : "";
+}
+
+Aim aimAt(SceneObject& object) {
+    if (isHidden(object)) {
+        return {object, {}, "it is not drawn"};
+    }
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    const auto control = object.getAbove<Control>();
+    Aim best{object, {}, "it is off screen"};
+    for (const Vec3 point : pointsOn(object)) {
+        const auto pixel = pixelOf(point, object);
+        if (!pixel || !screen.contains(*pixel) || (control && !control->isPresentAt(point))) {
+            continue;
+        }
+        Aim aim{object, pixel, obstacleAt(*pixel, object)};
+        if (aim.obstacle.empty()) {
+            return aim;
+        }
+        if (!best.pixel) {
+            best = std::move(aim);
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+Target::Target(std::string path)
+    : Target(format("\"{}\"", path), [path](const SceneObject& object) { return fitsPath(object, path); }) {}
+
+Target::Target(const Handle<SceneObject>& object)
+    : Target(object ? object->path() : "no object",
+             [object](const SceneObject& other) { return object.get() == &other; }) {}
+
+Target Target::labelled(std::string words) {
+    return {format("the label \"{}\"", words), [words](const SceneObject& object) {
+                const auto text = object.get<SpriteText>();
+                return text && text->layout()->plainText.find(words) != std::string::npos;
+            }};
+}
+
+std::vector<Handle<SceneObject>> Target::objects() const {
+    std::vector<Handle<SceneObject>> found;
+    const auto search = [&](const LoadedScene& scene) {
+        for (const auto& root : scene.roots) {
+            root->findInTree([&](SceneObject& object) {
+                if (fits_(object)) {
+                    found.emplace_back(object);
+                }
+                return false;
+            });
+        }
+    };
+    std::ranges::for_each(world().scenes(), search);
+    search(world().keptScene());
+    return found;
+}
+
+Aim Target::aim() const {
+    Aim best{{}, {}, "no active object fits"};
+    for (const auto& object : objects()) {
+        Aim aim = aimAt(*object);
+        if (aim.obstacle.empty()) {
+            return aim;
+        }
+        if (!best.pixel) {
+            best = std::move(aim);
+        }
+    }
+    return best;
+}
+
+std::optional<Vec2> pixelOf(Vec3 point, const SceneObject& object) {
+    std::optional<Vec2> pixel;
+    for (const auto& camera : Camera::all()) {
+        if (camera->sees(object)) {
+            pixel = camera->worldToScreen(point);
+        }
+    }
+    return pixel;
+}
+
+} // namespace casebook::test

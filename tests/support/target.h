@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/world/scene_object.h"
+
+#include <optional>
+
+namespace casebook::test {
+
+/// Where on the screen something can be pressed, or why it cannot.
+struct Aim {
+    platform::Handle<platform::SceneObject> object;
+    /// Set also for a thing that is drawn but cannot be touched.
+    std::optional<platform::Vec2> pixel;
+    /// Empty when a press at the pixel reaches the thing.
+    std::string obstacle;
+};
+
+/// Something on the screen, as a test names it. Where several objects fit, it means one that can be touched.
+class Target {
+public:
+    /// An object's name. "window/yes" is a "yes" anywhere below a "window".
+    Target(std::string path);
+    Target(const char* path) : Target(std::string(path)) {}
+    Target(const platform::Handle<platform::SceneObject>& object);
+
+    /// The thing whose label contains these words.
+    static Target labelled(std::string words);
+
+    const std::string& description() const { return description_; }
+    /// The active objects that fit.
+    std::vector<platform::Handle<platform::SceneObject>> objects() const;
+    Aim aim() const;
+
+private:
+    using Test = std::function<bool(const platform::SceneObject&)>;
+
+    Target(std::string description, Test fits) : description_(std::move(description)), fits_(std::move(fits)) {}
+
+    std::string description_;
+    Test fits_;
+};
+
+/// Where the camera that shows the object draws that point of the world. None when no camera shows it.
+std::optional<platform::Vec2> pixelOf(platform::Vec3 point, const platform::SceneObject& object);
+
+} // namespace casebook::test
