@@ -37,19 +37,14 @@ Language languageOf(eLanguage id) {
 eLanguage candidateFor(platform::SystemLanguage system) {
     using enum platform::SystemLanguage;
     switch (system) {
-    case English:
-    case French:
-    case German:
-    case Italian:
-    case Spanish:
-        return eLanguage::GBR;
-    case Japanese:
-        return eLanguage::JPN;
-    case Unknown:
-        Debug::LogWarning("Hardware Unknown Language !!!");
-        break;
-    case Other:
-        break;
+        case English:
+        case French:
+        case German:
+        case Italian:
+        case Spanish: return eLanguage::GBR;
+        case Japanese: return eLanguage::JPN;
+        case Unknown: Debug::LogWarning("Hardware Unknown Language !!!"); break;
+        case Other: break;
     }
     return eLanguage::Invalid;
 }
