@@ -183,6 +183,21 @@ TEST_F(Drawing, EnlargedSvgIsSharpAndSlantedEdgesAreSmooth) {
     }
 }
 
+TEST_F(Drawing, PicturesThatTouchLeaveNoSeamAtAnyWindowSize) {
+    writeContent("tile.svg", R"(<svg viewBox="0 0 67 41"><rect width="67" height="41" fill="#ff0000"/></svg>)");
+    show(R"(
+- Sprite: {Picture: tile.svg, Anchor: UpperLeft}
+- Sprite: {Picture: tile.svg, Anchor: UpperRight}
+- Sprite: {Picture: tile.svg, Anchor: BottomCenter, Size: [134, 50]})");
+    for (const int height : {320, 682, 750, 1080}) {
+        Screen::setWindowSize({height * 2, height});
+        draw();
+        const auto isPartlyRed = [](Pixel pixel) { return pixel.r > 0 && pixel.r < 250; };
+        EXPECT_EQ(std::ranges::count_if(image.pixels, isPartlyRed), 0) << height;
+        EXPECT_THAT(at(0, 0), IsAbout(red)) << height;
+    }
+}
+
 TEST_F(Drawing, NarrowWindowGetsBlackBars) {
     Screen::setWindowSize({600, 600});
     loadScene("- Camera: {Background: '#ff0000'}");
