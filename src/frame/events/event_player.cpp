@@ -3,6 +3,7 @@
 #include "frame/events/block_all_icon.h"
 #include "frame/log/debug.h"
 #include "platform/scenes/scene_loader.h"
+#include "save/save_data_mediator.h"
 
 namespace casebook {
 
@@ -38,6 +39,9 @@ Routine EventPlayer::playWithoutAfterWait(Handle<SceneObject> obj, std::shared_p
 
 Routine EventPlayer::startAutoEvent(EventList Objs) {
     co_await playEntries(std::move(Objs));
+    if (autoEventPlayCnt == 0 && !isReserveNextScene() && SaveDataMediator::isInstance()) {
+        SaveDataMediator::Instance()->saveProgress();
+    }
 }
 
 Routine EventPlayer::playEntries(EventList entries) {

@@ -53,6 +53,7 @@ public:
 
     /// In ascending order.
     std::vector<std::string> keys() const;
+    const StoreValues& values() const { return values_; }
     /// How many sets and deletes were asked for since opening, whether or not they changed anything.
     std::size_t writeCount() const { return writeCount_; }
 
