@@ -70,9 +70,10 @@ TEST_F(MysteryRecord, EveryPartIsStoredUnderItsKeyWithItsLayoutAndComesBack) {
     EXPECT_TRUE(record->IsDirty && record->Pro2Collect);
     EXPECT_EQ(record->StartState, eMainState::Prolougue2);
     EXPECT_EQ(record->HeartState, TalkParam::eFigureState::State15);
-    EXPECT_THAT((std::array{record->SubID, record->CollectNum, record->AnswerNum, record->DetectiveMinus, record->BreakNum,
-                            record->SleepNum, record->MaxChainCollectNum, record->CurrentChainCollectNum}),
-                ElementsAre(5, 65, 129, 17, 17, 18, 66, 65));
+    EXPECT_THAT(
+        (std::array{record->SubID, record->CollectNum, record->AnswerNum, record->DetectiveMinus, record->BreakNum,
+                    record->SleepNum, record->MaxChainCollectNum, record->CurrentChainCollectNum}),
+        ElementsAre(5, 65, 129, 17, 17, 18, 66, 65));
     std::vector<int> markerIDs;
     record->getMarkerKeys(markerIDs);
     EXPECT_THAT(markerIDs, ElementsAre(0, 12, 5));
@@ -118,8 +119,17 @@ TEST_F(MysteryRecord, ARestartClearsItInTheStore) {
         EXPECT_EQ(store().getInt("MD000000") & 1, 1) << "a kill now must lead to another restart";
         runFrames(10);
     });
-    EXPECT_EQ(changes, (Values{{"F00000001000", 0}, {"F00000015000", 0}, {"AF00000002000", 0}, {"MD000000", 0},
-        {"EMD1000000", 0}, {"EMD2000000", 0}, {"LMPID000000", 0}, {"MLF0000000112000", 0}, {"knife000", 0}, {"cup000", 0}, {"who000", 1}}));
+    EXPECT_EQ(changes, (Values{{"F00000001000", 0},
+                               {"F00000015000", 0},
+                               {"AF00000002000", 0},
+                               {"MD000000", 0},
+                               {"EMD1000000", 0},
+                               {"EMD2000000", 0},
+                               {"LMPID000000", 0},
+                               {"MLF0000000112000", 0},
+                               {"knife000", 0},
+                               {"cup000", 0},
+                               {"who000", 1}}));
     EXPECT_TRUE(store().hasKey("MPID00000000000"));
     EXPECT_FALSE(store().hasKey("MPID00000001000"));
     EXPECT_FALSE(record->IsDirty || record->ownsCard("knife") || record->CollectNum != 0);
@@ -130,7 +140,7 @@ TEST_F(MysteryRecord, CountersAreClampedAndWarnOfWhatTheirFieldCannotHold) {
     using Record = SaveMysteryData;
     const struct {
         void (Record::*apply)(int);
-        int Record::*mirror;
+        int Record::* mirror;
         int given;
         int kept;
         std::string warning;
@@ -193,7 +203,8 @@ TEST_F(MysteryRecord, WhatItDoesNotHoldIsLoggedReadsFalseAndSetsNothing) {
     record->getCardData("cup")->setLv(eCardTextType::Max, 3);
     EXPECT_FALSE(record->isFlagOn(512) || record->ownsCard("rope"));
     EXPECT_EQ(writesOf([&] { record->updateAllData(); }), 0);
-    EXPECT_THAT(takeReports(Severity::Error), ElementsAre(HasSubstr("512"), HasSubstr("-1"), HasSubstr("64"), HasSubstr("512"), "Invalid Card : rope"));
+    EXPECT_THAT(takeReports(Severity::Error), ElementsAre(HasSubstr("512"), HasSubstr("-1"), HasSubstr("64"),
+                                                          HasSubstr("512"), "Invalid Card : rope"));
 }
 
 TEST_F(MysteryRecord, AFiftyFirstMarkerSetIsLoggedAndNotStored) {

@@ -61,7 +61,10 @@ TEST_F(SaveCommands, TheOtherSwitchesReachTheirRecords) {
     playList(R"([{EventChangeSaveMysteryData: {SetPlaying: true, IsPlaying: true, SetDirty: true, IsDirty: true,
         SetArriveQuestion: true, IsArriveQuestion: true, AddBreakNum: true, SavePlayTime: true, Pro2Collect: true,
         Pro2GetAdvice: true, Pro2SpotTimeUp: true, Pro2GiveUp: true}}])");
-    EXPECT_THAT(wholeStore(), testing::IsSupersetOf(Values{{"MDE000001", 0x28}, {"MD000001", 1}, {"EMD1000001", 0x90001}, {"EMD2000001", 1}, {"PSecond001", 42}}));
+    EXPECT_THAT(
+        wholeStore(),
+        testing::IsSupersetOf(Values{
+            {"MDE000001", 0x28}, {"MD000001", 1}, {"EMD1000001", 0x90001}, {"EMD2000001", 1}, {"PSecond001", 42}}));
 }
 
 TEST_F(SaveCommands, AForcedSaveKeepsWhatAResetDrops) {

@@ -17,7 +17,8 @@ using Slots = SaveTest;
 TEST_F(Slots, TheFirstRunWritesTheEditorsValuesAndNothingElse) {
     Values expected{{"ver", 7}, {"Initialized", 1}, {"FFB", 0}, {"BGMVolume", 0.5f}, {"SEVolume", 1.0f}};
     for (const std::string slot : {"000", "001", "002"}) {
-        expected.insert({{"LastSelectMystery" + slot, 3}, {"PHour" + slot, 0}, {"PMinute" + slot, 0}, {"PSecond" + slot, 0}});
+        expected.insert(
+            {{"LastSelectMystery" + slot, 3}, {"PHour" + slot, 0}, {"PMinute" + slot, 0}, {"PSecond" + slot, 0}});
     }
     EXPECT_EQ(wholeStore(), expected);
 
@@ -53,9 +54,21 @@ TEST_F(Slots, ASlotAndTheOptionsAreStoredUnderTheirKeysAndComeBack) {
         currentGame().getGlobalFlag().setFlag(511, true);
         currentGame().saveGlobalFlag();
     });
-    EXPECT_EQ(written, (Values{{"SEVolume", 0.25f}, {"FFB", 1}, {"RV", 2}, {"SU001", 1}, {"LastSelectMystery001", 11},
-        {"Year001", "2031"}, {"Month001", "03"}, {"Day001", "04"}, {"Hour001", "09"}, {"Minute001", "05"},
-        {"PHour001", 2}, {"PMinute001", 3}, {"PSecond001", 4}, {"GF00001001", 2}, {"GF00015001", INT_MIN}}));
+    EXPECT_EQ(written, (Values{{"SEVolume", 0.25f},
+                               {"FFB", 1},
+                               {"RV", 2},
+                               {"SU001", 1},
+                               {"LastSelectMystery001", 11},
+                               {"Year001", "2031"},
+                               {"Month001", "03"},
+                               {"Day001", "04"},
+                               {"Hour001", "09"},
+                               {"Minute001", "05"},
+                               {"PHour001", 2},
+                               {"PMinute001", 3},
+                               {"PSecond001", 4},
+                               {"GF00001001", 2},
+                               {"GF00015001", INT_MIN}}));
 
     restart();
     EXPECT_EQ(mediator().getSystemData().Option.SEVolume, 0.25f);
@@ -104,12 +117,9 @@ TEST_F(Slots, AnIndexOutOfRangeIsLoggedAndChangesNothing) {
 TEST_F(Slots, EachMarkOfAMysteryHasItsBitAndIsWrittenAtOnce) {
     using Env = SaveMysteryEnvData;
     const std::tuple<void (Env::*)(bool), bool Env::*, int> marks[] = {
-        {&Env::setClearFlg, &Env::IsClear, 0x01},
-        {&Env::setNewClearFlg, &Env::IsNewClear, 0x02},
-        {&Env::setAppearFlg, &Env::IsAppear, 0x04},
-        {&Env::setPlayingFlg, &Env::IsPlaying, 0x08},
-        {&Env::setOnePlayedFlg, &Env::IsOncePlayed, 0x10},
-        {&Env::setArriveQuestionFlg, &Env::IsArriveQuestion, 0x20},
+        {&Env::setClearFlg, &Env::IsClear, 0x01},          {&Env::setNewClearFlg, &Env::IsNewClear, 0x02},
+        {&Env::setAppearFlg, &Env::IsAppear, 0x04},        {&Env::setPlayingFlg, &Env::IsPlaying, 0x08},
+        {&Env::setOnePlayedFlg, &Env::IsOncePlayed, 0x10}, {&Env::setArriveQuestionFlg, &Env::IsArriveQuestion, 0x20},
         {&Env::setUnLockFlg, &Env::IsUnLock, 0x40},
     };
     for (const auto& [set, mirror, word] : marks) {

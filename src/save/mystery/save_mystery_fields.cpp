@@ -41,7 +41,8 @@ constexpr BitField subID(Record::eBit::SubID, Record::SubIDUseBitNum);
 constexpr BitField pro2Collect(Bit1::Pro2Collect);
 constexpr Counter correctAnswers{BitField(Bit1::CollectNum, Record::CollectUseBitNum), overflow};
 constexpr Counter answers{BitField(Bit1::AnswerNum, Record::AnswerUseBitNum), invalid};
-constexpr Counter penalty{BitField(Bit1::DetectiveMinus, Record::DetectiveMinusBitNum), overflow, Record::DetectiveMinusMaxNum};
+constexpr Counter penalty{BitField(Bit1::DetectiveMinus, Record::DetectiveMinusBitNum), overflow,
+                          Record::DetectiveMinusMaxNum};
 
 constexpr Counter breaks{BitField(Bit2::BreakNum, Record::BreakUseBitNum), invalid, Record::BreakMaxNum};
 constexpr Counter sleeps{BitField(Bit2::SleepNum, Record::SleepUseBitNum), invalid, Record::SleepMaxNum};
