@@ -26,6 +26,7 @@ public:
     bool BGM_Loop = true;
 
     void describe(Fields& fields) override;
+    void afterReading() override;
 
     /// One pass of the start sequence.
     Routine startScene();
@@ -47,6 +48,8 @@ protected:
     virtual void ParentActiveEnable() {}
 
     void collectObjBases();
+    /// Sets the own switch of an object that may be missing, and gives that object.
+    static Handle<SceneObject> activate(Handle<SceneObject> object);
 
     /// Set for a scene that starts in two passes.
     bool IsMainSceneClass = false;

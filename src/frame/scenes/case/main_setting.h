@@ -12,8 +12,9 @@ class Timer;
 /// shares. Outside a case every getter gives nothing.
 class MainSetting final : public Component {
 public:
-    using Cards = std::vector<Handle<MainObjBase>>;
-    using CardsByName = std::map<std::string, Handle<MainObjBase>, std::less<>>;
+    using Card = MainObjBase;
+    using Cards = std::vector<Handle<Card>>;
+    using CardsByName = std::map<std::string, Handle<Card>, std::less<>>;
 
     static bool isAwaked();
     static Handle<SceneObject> getSettingTop();
@@ -22,7 +23,7 @@ public:
     static Cards getCards();
     static const CardsByName& getCardDic();
     /// Empty, after a warning, for an unknown name.
-    static Handle<MainObjBase> getCard(std::string_view card_name);
+    static Handle<Card> getCard(std::string_view card_name);
     /// Runs the set-up of all cards side by side, and waits for it.
     static Routine setUpCards();
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/scenes/case/main_state.h"
 #include "frame/vocabulary.h"
 
 namespace platform {
@@ -36,14 +35,17 @@ private:
     void created() override;
     Routine firstRun() override;
 
-    Routine loadStandardScenes(int mysteryID);
-    Routine loadSettingScene(int mysteryID);
+    Routine startCase();
+    Routine loadStandardScenes();
+    Routine loadSettingScene();
     Routine loadResidentScenes();
+    Routine loadFirstState();
     Routine enterFirstState();
     void removeLoadingScreen();
 
     Handle<SceneObject> loading_;
     Handle<platform::Camera> orthoCamera;
+    bool isResuming_ = false;
 };
 
 } // namespace casebook

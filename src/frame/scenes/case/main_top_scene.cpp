@@ -1,0 +1,174 @@
+#include "frame/scenes/case/main_top_scene.h"
+
+#include "frame/events/block_all_icon.h"
+#include "frame/events/event_player.h"
+#include "frame/log/debug.h"
+#include "frame/overlays/fade.h"
+#include "frame/scenes/case/main_scenes.h"
+#include "frame/scenes/case/main_setting.h"
+#include "frame/scenes/case/main_state_mng.h"
+#include "frame/scenes/load_level_wrap.h"
+#include "frame/settings/side_banner.h"
+#include "frame/sound/common_snd_player.h"
+#include "platform/graphics/camera.h"
+#include "save/mystery/save_mystery_data.h"
+#include "save/mystery/save_mystery_data_setter.h"
+#include "save/save_data_mediator.h"
+#include "save/slots/save_mystery_env_data.h"
+
+namespace casebook {
+namespace {
+
+Routine loadMysteryScene(eMainScenes scene) {
+    const int id = SaveDataMediator::Instance()->getCurrentSelectMysteryID();
+    co_await LoadLevelWrap::LoadLevelAdditiveAsync(Scene::getMainSceneName(id, scene));
+}
+
+/// A record that is left from a finished or abandoned play is cleared.
+Routine beginPlay(std::shared_ptr<SaveMysteryData> record, std::shared_ptr<SaveMysteryEnvData> progress) {
+    if (!progress->IsPlaying && record->IsDirty) {
+        co_await run(record->resetSaveData());
+    }
+    progress->setOnePlayedFlg(true);
+}
+
+Routine silenceMusic() {
+    if (CommonSndPlayer::Instance()->isPlaying(eAudio::BGM)) {
+        fadeOutMusic();
+    }
+    co_await untilMusicEnds();
+}
+
+} // namespace
+
+void MainTopScene::describe(Fields& fields) {
+    fields("PrologueFadeIn", PrologueFadeIn)("ResidentScene", ResidentScene);
+    fields("CheckLoadTimeToConsole", CheckLoadTimeToConsole);
+}
+
+void MainTopScene::debugDrawTime(std::string_view text) const {
+    if (CheckLoadTimeToConsole) {
+        Debug::Log("{}{:.3f}", text, frameClock().realTime());
+    }
+}
+
+void MainTopScene::created() {
+    loading_ = findObject("Nowloading");
+    if (!loading_) {
+        Debug::LogError("Nowloading Object NULL {}", name());
+    } else if ((orthoCamera = findComponent<platform::Camera>("OrthoCamera"))) {
+        orthoCamera->setEnabled(false);
+    }
+}
+
+Routine MainTopScene::firstRun() {
+    const double startTime = frameClock().realTime();
+    while (!SaveDataMediator::isInstance()) {
+        Debug::Log("Wait SaveData ");
+        co_await nextFrame();
+    }
+    co_await startCase();
+    removeLoadingScreen();
+    Debug::Log("Start : {} : {:.3f}", name(), frameClock().realTime() - startTime);
+    if (isResuming_ || PrologueFadeIn) {
+        run(Fade::startFadeIn());
+    }
+}
+
+Routine MainTopScene::startCase() {
+    MainStateMng::clearResidentTopObj();
+    debugDrawTime("Call MainTopScene.Begin() ");
+    const InputBlock block;
+    co_await loadStandardScenes();
+
+    const auto record = currentMystery();
+    const auto progress = SaveDataMediator::Instance()->getCurrentMysteryEnvData();
+    if (!record || !progress) {
+        platform::report(platform::Severity::Fault, "the selected mystery has no {}",
+                         record ? "entry in Global" : "SaveMysteryDataSetter");
+        co_return;
+    }
+    co_await beginPlay(record, progress);
+    co_await loadSettingScene();
+    co_await loadResidentScenes();
+
+    isResuming_ = progress->IsPlaying;
+    MainStateMng::setSubID(record->SubID);
+    MainStateMng::setState(isResuming_ ? record->StartState : eMainState::Prolougue);
+    co_await loadFirstState();
+    co_await enterFirstState();
+}
+
+Routine MainTopScene::loadStandardScenes() {
+    debugDrawTime("Load Standard Scenes ");
+    co_await loadMysteryScene(eMainScenes::SaveData);
+    const auto setter = findComponent<SaveMysteryDataSetter>();
+    co_await until([&] { return !setter || setter->isSetup(); });
+    co_await platform::scenes().loadInBackground(Scene::getMainTopCommonResourcesSceneName());
+    debugDrawTime("Finish Load Standard Scenes ");
+}
+
+Routine MainTopScene::loadSettingScene() {
+    debugDrawTime("Load Setting Scenes ");
+    co_await loadMysteryScene(eMainScenes::Setting);
+    debugDrawTime("Finish Load Setting  Scenes ");
+    while (!MainSetting::isAwaked()) {
+        co_await nextFrame();
+        Debug::LogWarning("MainSetting Not Awaked");
+    }
+    co_await MainSetting::setUpCards();
+    debugDrawTime("Card Setting Finish ");
+}
+
+Routine MainTopScene::loadResidentScenes() {
+    for (const auto& [scene, topName] : ResidentScene) {
+        debugDrawTime(format("Load Scene {}", scene));
+        co_await LoadLevelWrap::LoadLevelAdditiveAsync(scene);
+        if (const auto top = findObject(topName)) {
+            MainStateMng::setResidentTopObj(top);
+        } else {
+            Debug::LogError("Not Found Scene Top Object !!!{}", topName);
+        }
+        debugDrawTime(format("Finish Load Scene {}", scene));
+    }
+}
+
+Routine MainTopScene::loadFirstState() {
+    if (isResuming_) {
+        showSideBanners(MainStateMng::getState() != eMainState::Spot);
+    }
+    if (const std::string topName = MainStateMng::getStateName(); !MainStateMng::isResidentTopObj(topName)) {
+        co_await LoadLevelWrap::LoadLevelAdditiveAsync(MainStateMng::getTopObjScene(topName));
+    }
+    platform::releaseUnusedAssets();
+    if (isResuming_) {
+        co_await silenceMusic();
+    }
+}
+
+Routine MainTopScene::enterFirstState() {
+    const Handle<SceneObject> top = findObject(MainStateMng::getStateName());
+    debugDrawTime("Setup Scenes ");
+    co_await SceneMainBase::untilAllPrepared();
+    debugDrawTime("Finish Setup Scenes ");
+    for (const AdditiveSceneName& resident : ResidentScene) {
+        if (const auto residentTop = findObject(resident.SceneTopObjectName)) {
+            residentTop->setActiveWithChildren(false);
+        }
+    }
+    top->setActiveWithChildren(true);
+    co_await run(top->get<SceneMainBase>()->startScene());
+}
+
+void MainTopScene::removeLoadingScreen() {
+    object().destroy();
+    if (loading_) {
+        loading_->destroy();
+    }
+    debugDrawTime("Finish MainTopScene.Begin() ");
+    if (orthoCamera) {
+        orthoCamera->setEnabled(true);
+    }
+}
+
+} // namespace casebook
