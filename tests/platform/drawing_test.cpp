@@ -5,6 +5,7 @@
 #include "platform/scenes/content.h"
 #include "platform/world/search.h"
 #include "support/engine_test.h"
+#include "support/pixel_matchers.h"
 
 namespace casebook::test {
 namespace {
@@ -12,16 +13,6 @@ namespace {
 using namespace platform;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-constexpr Pixel red{255, 0, 0, 255};
-constexpr Pixel green{0, 255, 0, 255};
-constexpr Pixel blue{0, 0, 255, 255};
-constexpr Pixel dark{0, 0, 0, 255};
-
-MATCHER_P(IsAbout, wanted, "") {
-    *result_listener << format("which is ({}, {}, {})", arg.r, arg.g, arg.b);
-    return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(arg) - glm::ivec4(wanted)), glm::ivec4(3)));
-}
 
 class Drawing : public EngineTest {
 protected:

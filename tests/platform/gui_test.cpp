@@ -1,8 +1,11 @@
 #include "platform/gui/gui.h"
 
+#include "platform/desktop/drawing/offscreen.h"
+#include "platform/graphics/screen.h"
 #include "platform/input/input.h"
 #include "platform/world/search.h"
 #include "support/engine_test.h"
+#include "support/pixel_matchers.h"
 
 namespace casebook::test {
 namespace {
@@ -148,6 +151,19 @@ TEST_F(ImmediateGui, ATextFieldTakesTypingOnceItIsTapped) {
     send(TextEvent{"é1x"});
     send(KeyEvent{Key::Backspace});
     EXPECT_EQ(text, "evé1");
+}
+
+TEST_F(ImmediateGui, IsDrawnWhereItTakesTapsOnALetterboxedScreen) {
+    Screen::setWindowSize({960, 840});
+    show([] {
+        const GuiArea area({0, 0, 100, 300});
+        Gui::box("", size, {.Background{1, 0, 0}});
+    });
+    const Image image = Offscreen().capture();
+    const glm::ivec2 centre = glm::ivec2(placeOf("")) + Screen::corner();
+    EXPECT_THAT(image.at(centre.x, centre.y), IsAbout(red));
+    EXPECT_THAT(image.at(centre.x + 60, centre.y), IsAbout(dark));
+    EXPECT_THAT(image.at(centre.x, centre.y + 30), IsAbout(dark));
 }
 
 TEST_F(ImmediateGui, SurvivesAFaultInMidPassAndGoesWithItsComponent) {

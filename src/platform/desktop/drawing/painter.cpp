@@ -54,6 +54,7 @@ void Painter::paintFrame() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     paint(Camera::recordScreen(), screen);
+    gui_.paint(screen.corner);
 
     pictures_.endFrame();
     window.bind();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/drawing/flat_painter.h"
+#include "platform/desktop/drawing/gui_painter.h"
 #include "platform/desktop/drawing/picture_textures.h"
 #include "platform/desktop/drawing/shape_painter.h"
 
@@ -9,7 +10,7 @@
 
 namespace platform {
 
-/// Draws what the cameras see with OpenGL ES 3. The context must be current for the painter's whole life.
+/// Draws what the cameras see, then the GUI, with OpenGL ES 3. The context must be current for the painter's whole life.
 class Painter {
 public:
     /// Draws the scene as it stands into the bound framebuffer, which has the size of `Screen::windowSize()` and
@@ -49,6 +50,7 @@ private:
     PictureTextures pictures_;
     FlatPainter flats_{pictures_};
     ShapePainter shapes_{pictures_};
+    GuiPainter gui_;
     std::optional<Stage> stage_;
     std::map<std::shared_ptr<const DrawList>, gl::Canvas> renderTextures_;
     Mat4 worldToClip_{1};
