@@ -10,7 +10,8 @@
 
 namespace platform {
 
-/// Draws what the cameras see, then the GUI, with OpenGL ES 3. The context must be current for the painter's whole life.
+/// Draws what the cameras see, then the GUI, with OpenGL ES 3. The context must be current for the painter's whole
+/// life.
 class Painter {
 public:
     /// Draws the scene as it stands into the bound framebuffer, which has the size of `Screen::windowSize()` and

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/base/machine.h"
+
+#include <filesystem>
+
+// What the program asks of the operating system.
+namespace platform {
+
+/// All but the build's flag and the display.
+Machine describeMachine();
+
+/// Where this user's programs keep their data. Throws when the user has no home.
+std::filesystem::path userDataFolder();
+/// The folder of that name beside the running program, or else beside one of the folders above it. Throws when there
+/// is none.
+std::filesystem::path findNearProgram(std::string_view folderName);
+
+/// Hands the address to the browser as one argument; no shell sees it. A failure is reported.
+void openInBrowser(std::string url);
+
+/// From now on SIGTERM, SIGINT and SIGHUP ask the program to end, rather than end it.
+void catchStopSignals();
+bool wasAskedToStop();
+
+} // namespace platform
