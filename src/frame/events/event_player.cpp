@@ -2,6 +2,7 @@
 
 #include "frame/events/block_all_icon.h"
 #include "frame/log/debug.h"
+#include "platform/controls/control.h"
 #include "platform/scenes/scene_loader.h"
 #include "save/save_data_mediator.h"
 
@@ -106,6 +107,10 @@ Task runCommand(Handle<SceneObject> target, Handle<EventItemBase> command) {
 
 Task runList(EventList list) {
     return run(EventPlayer::Instance()->startAutoEvent(std::move(list)));
+}
+
+void bindTaps(platform::Control& control) {
+    control.setHandler([](platform::Control& tapped) { EventPlayer::Instance()->callTouchEvent(tapped.object()); });
 }
 
 bool isReturningToTitle() {

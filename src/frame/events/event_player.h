@@ -3,6 +3,10 @@
 #include "frame/events/event_item_base.h"
 #include "frame/service.h"
 
+namespace platform {
+class Control;
+}
+
 namespace casebook {
 
 /// The event runner. It plays commands and lists and counts them, hosts nearly every routine of the game, and changes
@@ -48,6 +52,9 @@ Task run(Routine routine);
 Task runCommand(Handle<SceneObject> target, Handle<EventItemBase> command);
 /// Starts `startAutoEvent` on the event runner.
 Task runList(EventList list);
+
+/// Makes a tap on the control play the commands on its object, in place of whatever it did before.
+void bindTaps(platform::Control& control);
 
 /// False, without a log line, while there is no event runner.
 bool isReturningToTitle();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scenes/content.h"
+
+#include <optional>
+#include <vector>
+
+// What the parsers of message tables and talk scripts share. Every view points into the text that it was cut from.
+namespace casebook::authoring {
+
+/// Empty pieces are dropped.
+std::vector<std::string_view> split(std::string_view text, std::string_view separator);
+std::string_view trim(std::string_view text);
+
+/// Empty unless the whole text, blanks around it aside, is such a number.
+std::optional<int> toInt(std::string_view text);
+std::optional<float> toFloat(std::string_view text);
+
+/// Throws a `ContentError` with the line on which `place`, a part of the file's text, begins.
+[[noreturn]] void refuse(const platform::TextFile& file, std::string_view place, std::string_view problem);
+
+} // namespace casebook::authoring

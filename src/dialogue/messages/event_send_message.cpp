@@ -1,0 +1,42 @@
+#include "dialogue/messages/event_send_message.h"
+
+#include "frame/events/block_all_icon.h"
+#include "frame/events/event_player.h"
+#include "platform/graphics/camera.h"
+#include "platform/input/input.h"
+#include "platform/world/box_collider.h"
+
+namespace casebook {
+
+using platform::Input;
+
+void EventSendMessage::describe(Fields& fields) {
+    EventWaitTouch::describe(fields);
+    fields("SE", SE);
+}
+
+Routine EventSendMessage::play(Handle<SceneObject>) {
+    bForceDestroy = false;
+    bTouch = false;
+    co_await until([this] { return bForceDestroy || isPressedToSend(); });
+    if (bForceDestroy) {
+        co_return;
+    }
+    co_await nextFrame();
+    co_await until([this] { return Input::pointerWentUp() || bForceDestroy; });
+    if (Input::pointerWentUp()) {
+        SE.play();
+        bTouch = true;
+        co_await nextFrame();
+    }
+}
+
+bool EventSendMessage::isPressedToSend() const {
+    if (!Input::pointerWentDown() || isReturningToTitle()) {
+        return false;
+    }
+    const auto hit = platform::castRay(cam_->screenToRay(Input::pointerPosition()));
+    return hit && hit->object == BlockAllIcon::Instance()->object();
+}
+
+} // namespace casebook
