@@ -2,6 +2,10 @@
 
 #include "frame/events/event_wait_touch.h"
 
+namespace platform {
+class Camera;
+}
+
 namespace casebook {
 
 /// Waits for the tap that sends a page. The tap counts when it lands on the input-block plane.

@@ -66,8 +66,9 @@ void DrawNumberFraction::created() {
 }
 
 void DrawNumberFraction::draw() {
-    labelText->setText(UseZeroPading ? format("{0:0{2}} / {1:0{2}}", CurrentNumerator, Denominator, std::max(numberNum, 1))
-                                     : paddedWithBlanks(CurrentNumerator) + '/' + paddedWithBlanks(Denominator));
+    labelText->setText(UseZeroPading
+                           ? format("{0:0{2}} / {1:0{2}}", CurrentNumerator, Denominator, std::max(numberNum, 1))
+                           : paddedWithBlanks(CurrentNumerator) + '/' + paddedWithBlanks(Denominator));
 }
 
 std::string DrawNumberFraction::paddedWithBlanks(int number) const {

@@ -74,12 +74,12 @@ Routine EventPlayer::playEntry(Handle<SceneObject> entry) {
     }
 }
 
-void EventPlayer::callTouchEvent(SceneObject& obj) {
+void EventPlayer::callTouchEvent(platform::Control& control) {
     if (isReserveNextScene()) {
         return;
     }
-    for (const auto& command : EventItemBase::commandsOn(obj)) {
-        start(callPlayEvent(obj, command));
+    for (const auto& command : EventItemBase::commandsOn(control.object())) {
+        start(callPlayEvent(control.object(), command));
     }
 }
 
@@ -110,7 +110,7 @@ Task runList(EventList list) {
 }
 
 void bindTaps(platform::Control& control) {
-    control.setHandler([](platform::Control& tapped) { EventPlayer::Instance()->callTouchEvent(tapped.object()); });
+    control.setHandler({EventPlayer::Instance(), &EventPlayer::callTouchEvent});
 }
 
 bool isReturningToTitle() {

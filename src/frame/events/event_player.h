@@ -19,8 +19,8 @@ public:
     Routine callPlayEvent(Handle<SceneObject> obj, Handle<EventItemBase> item);
     /// Plays a list under the input block, up to its first empty entry. The end of the last running list saves.
     Routine startAutoEvent(EventList Objs);
-    /// Answers a tap on a control's object by starting all its commands.
-    void callTouchEvent(SceneObject& obj);
+    /// Answers a tap by starting all the commands on the control's object.
+    void callTouchEvent(platform::Control& control);
 
     Routine reserveLoadLevel(std::string next_scene_name);
     bool isReserveNextScene() const { return !reserveNextSceneStr.empty(); }

@@ -41,9 +41,11 @@ void TalkMessageWindowParam::describe(Fields& fields) {
 
 Vec2 TalkMessageWindowParam::getWindowPos(eTalkPosition pos, bool bEscape) const {
     if (bEscape) {
-        return atPosition(pos, {TalkerRightFrontEscapeWindowPos, TalkerRightBackEscapeWindowPos, TalkerLeftFrontEscapeWindowPos, TalkerLeftBackEscapeWindowPos});
+        return atPosition(pos, {TalkerRightFrontEscapeWindowPos, TalkerRightBackEscapeWindowPos,
+                                TalkerLeftFrontEscapeWindowPos, TalkerLeftBackEscapeWindowPos});
     }
-    return atPosition(pos, {TalkerRightFrontWindowPos, TalkerRightBackWindowPos, TalkerLeftFrontWindowPos, TalkerLeftBackWindowPos});
+    return atPosition(
+        pos, {TalkerRightFrontWindowPos, TalkerRightBackWindowPos, TalkerLeftFrontWindowPos, TalkerLeftBackWindowPos});
 }
 
 Vec2 TalkMessageWindowParam::getArrowOffset(eTalkPosition pos) const {
@@ -64,7 +66,8 @@ float TalkTalkerParam::getTalkerPos_Z(eTalkPosition pos) const {
 }
 
 float TalkTalkerParam::getEscapeOffsetX(eTalkPosition pos) const {
-    return atPosition(pos, {EscapeOffsetX_RightFront, EscapeOffsetX_RightBack, EscapeOffsetX_LeftFront, EscapeOffsetX_LeftBack});
+    return atPosition(
+        pos, {EscapeOffsetX_RightFront, EscapeOffsetX_RightBack, EscapeOffsetX_LeftFront, EscapeOffsetX_LeftBack});
 }
 
 } // namespace casebook

@@ -45,9 +45,10 @@ eSE getRadioSE(eWindowType type) {
 }
 
 std::string getEffectName(eTalkerEffect effect, eTalkPosition pos) {
-    constexpr std::string_view names[] = {"Ef_star",     "Ef_sweat", "Ef_klaxon_", "Ef_surprise", "Ef_question", "Ef_splash_",
-                                          "Ef_radiance", "Ef_anger", "Ef_aware_",  "Ef_note",     "Ef_light",    "Ef_sloppy",
-                                          "Ef_silence",  "Ef_smoke", "Ef_heart",   "Ef_speaker_"};
+    constexpr std::string_view names[] = {"Ef_star",     "Ef_sweat",   "Ef_klaxon_",  "Ef_surprise",
+                                          "Ef_question", "Ef_splash_", "Ef_radiance", "Ef_anger",
+                                          "Ef_aware_",   "Ef_note",    "Ef_light",    "Ef_sloppy",
+                                          "Ef_silence",  "Ef_smoke",   "Ef_heart",    "Ef_speaker_"};
     const auto index = static_cast<size_t>(effect);
     return index < std::size(names) ? forSide(names[index], isRightPos(pos)) : "";
 }

@@ -32,10 +32,48 @@ inline constexpr int VOICE_SE_OFF = -1000;
 
 // In a script, `Continue` keeps what the talker, or the line before, has.
 
-enum class ePose { Invalid = -1, Normal, Delight, Distress, Anger, Sorrow, Pleasure, Other01, Other02, Other03, Other04, Other05, Continue };
+enum class ePose {
+    Invalid = -1,
+    Normal,
+    Delight,
+    Distress,
+    Anger,
+    Sorrow,
+    Pleasure,
+    Other01,
+    Other02,
+    Other03,
+    Other04,
+    Other05,
+    Continue
+};
 
 /// A pose as it is drawn for one side of the stage.
-enum class ePoseDirection { Invalid = -1, Normal_R = PoseIDOffset_R, Delight_R, Distress_R, Anger_R, Sorrow_R, Pleasure_R, Other01_R, Other02_R, Other03_R, Other04_R, Other05_R, Normal_L = PoseIDOffset_L, Delight_L, Distress_L, Anger_L, Sorrow_L, Pleasure_L, Other01_L, Other02_L, Other03_L, Other04_L, Other05_L };
+enum class ePoseDirection {
+    Invalid = -1,
+    Normal_R = PoseIDOffset_R,
+    Delight_R,
+    Distress_R,
+    Anger_R,
+    Sorrow_R,
+    Pleasure_R,
+    Other01_R,
+    Other02_R,
+    Other03_R,
+    Other04_R,
+    Other05_R,
+    Normal_L = PoseIDOffset_L,
+    Delight_L,
+    Distress_L,
+    Anger_L,
+    Sorrow_L,
+    Pleasure_L,
+    Other01_L,
+    Other02_L,
+    Other03_L,
+    Other04_L,
+    Other05_L
+};
 
 enum class eTalkPosition { Invalid = -1, RightFront, RightBack, LeftFront, LeftBack, Continue, Num = Continue };
 
@@ -44,7 +82,19 @@ enum class ePartsType { EyeRight, EyeLeft, Mouth, Num, EyeBoth };
 /// The number of lines of a page, minus one.
 enum class eMessageWindowType { Invalid = -1, Line1, Line2, Line3, LineTypeNum };
 
-enum class eWindowType { Invalid = -1, Normal, Spike, Think, Nothing, RadioWindow, RadioWindowWithLowSE, RadioWindowWithMiddleSE, RadioWindowWithHighSE, Continue, Num = Continue };
+enum class eWindowType {
+    Invalid = -1,
+    Normal,
+    Spike,
+    Think,
+    Nothing,
+    RadioWindow,
+    RadioWindowWithLowSE,
+    RadioWindowWithMiddleSE,
+    RadioWindowWithHighSE,
+    Continue,
+    Num = Continue
+};
 
 enum class eSelectAnswerWord { Invalid = -1, One, Two, Three, Four, Five, PatternNum };
 
@@ -66,12 +116,45 @@ enum class eEffectPackType {
 };
 // clang-format on
 
-enum class eTalkerEffect { Invalid = -1, Star, Sweat, Klaxon, Surprise, Question, Splash, Radiance, Anger, Aware, Note, Light, Sloppy, Silence, Smoke, Heart, Speaker };
+enum class eTalkerEffect {
+    Invalid = -1,
+    Star,
+    Sweat,
+    Klaxon,
+    Surprise,
+    Question,
+    Splash,
+    Radiance,
+    Anger,
+    Aware,
+    Note,
+    Light,
+    Sloppy,
+    Silence,
+    Smoke,
+    Heart,
+    Speaker
+};
 
 enum class eTalkerAnimation { Invalid = -1, Shocked, Back, Damage, Walk };
 
 /// What the answer arrows do after a line: whom of the other team they hit, and how hard.
-enum class eArrowState { Invalid = -1, Stay, Front_DamageSmall, Front_DamageMiddle, Front_DamageLarge, Back_DamageSmall, Back_DamageMiddle, Back_DamageLarge, Both_DamageSmall, Both_DamageMiddle, Both_DamageLarge, Front_NoDamage, Back_NoDamage, Both_NoDamage };
+enum class eArrowState {
+    Invalid = -1,
+    Stay,
+    Front_DamageSmall,
+    Front_DamageMiddle,
+    Front_DamageLarge,
+    Back_DamageSmall,
+    Back_DamageMiddle,
+    Back_DamageLarge,
+    Both_DamageSmall,
+    Both_DamageMiddle,
+    Both_DamageLarge,
+    Front_NoDamage,
+    Back_NoDamage,
+    Both_NoDamage
+};
 
 enum class eArrowDamageType { Invalid = -1, Small, Middle, Large, NoDamage, Num };
 
