@@ -58,6 +58,12 @@ void postKey(const SDL_KeyboardEvent& event) {
     }
 }
 
+void postFocusLoss(const SDL_WindowEvent& window) {
+    if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        Input::post(CancelEvent{});
+    }
+}
+
 } // namespace
 
 void postAsInput(const SDL_Event& event, glm::ivec2 windowPoints) {
@@ -74,6 +80,7 @@ void postAsInput(const SDL_Event& event, glm::ivec2 windowPoints) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: return postKey(event.key);
         case SDL_TEXTINPUT: return Input::post(TextEvent{event.text.text});
+        case SDL_WINDOWEVENT: return postFocusLoss(event.window);
         default: return;
     }
 }
