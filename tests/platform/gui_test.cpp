@@ -1,11 +1,12 @@
 #include "platform/gui/gui.h"
 
+#include "platform/controls/toggle.h"
 #include "platform/desktop/drawing/offscreen.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/input.h"
 #include "platform/world/search.h"
-#include "support/engine_test.h"
 #include "support/pixel_matchers.h"
+#include "support/play_test.h"
 
 namespace casebook::test {
 namespace {
@@ -24,13 +25,13 @@ struct Panel : Component {
     std::function<void()> draw;
 };
 
-class ImmediateGui : public EngineTest {
+class ImmediateGui : public PlayTest {
 protected:
     static constexpr Vec2 size{200, 50};
 
     void show(std::function<void()> draw) {
-        allow<Panel>();
-        loadScene("- Panel: {}");
+        alwaysAllow<Panel>();
+        play("- Panel: {}\n- {Sprite: {Size: [960, 640], Color: [0, 0, 0]}, Toggle: {}}");
         findComponent<Panel>()->draw = std::move(draw);
         runFrames(2);
     }
@@ -64,7 +65,6 @@ protected:
         send(TouchEvent{Phase::Moved, to});
         send(TouchEvent{Phase::Released, to});
     }
-    void tap(Vec2 place) { slide(place, place); }
 
     Vec2 scroll{};
     std::vector<int> clicks;
@@ -99,11 +99,20 @@ TEST_F(ImmediateGui, AButtonFiresOncePerClickWhateverItsText) {
         ++pass;
     });
     const Vec2 second = Gui::widgets()[1].screenRect.center();
-    tap(second);
+    player.tapAt(second);
     slide(second, {600, 100});
     send(TouchEvent{Phase::Pressed, second});
     send(CancelEvent{});
     EXPECT_THAT(clicks, ElementsAre(1));
+}
+
+TEST_F(ImmediateGui, APressOnAWidgetIsNotForTheControlBeneath) {
+    showList();
+    player.tap(Target::widget("row 1", 1));
+    EXPECT_THAT(clicks, ElementsAre(2));
+    EXPECT_EQ(findComponent<Toggle>()->state(), 0);
+    player.tapScreen();
+    EXPECT_EQ(findComponent<Toggle>()->state(), 1);
 }
 
 TEST_F(ImmediateGui, ARepeatButtonFiresInEveryPassWhileHeld) {
@@ -118,14 +127,14 @@ TEST_F(ImmediateGui, ARepeatButtonFiresInEveryPassWhileHeld) {
 
 TEST_F(ImmediateGui, ADragScrollsWithoutClickingAndHiddenRowsTakeNoTap) {
     showList();
-    tap(placeOf("row 3") - Vec2(0, 54));
+    player.tapAt(placeOf("row 3") - Vec2(0, 54));
     slide(placeOf("row 3"), placeOf("row 1"));
     runFrames();
     EXPECT_THAT(clicks, IsEmpty());
     EXPECT_EQ(scroll, Vec2(0, 108));
     EXPECT_FALSE(widget("row 1").isVisible());
 
-    tap(placeOf("row 5"));
+    player.tapAt(placeOf("row 5"));
     EXPECT_THAT(clicks, ElementsAre(5));
 }
 
@@ -147,14 +156,14 @@ TEST_F(ImmediateGui, ATextFieldTakesTypingOnceItIsTapped) {
     std::string text = "ev";
     show([&] { text = Gui::textField(text, size, {}); });
     send(TextEvent{"lost"});
-    tap(placeOf("ev"));
+    player.tapAt(placeOf("ev"));
     send(TextEvent{"é1x"});
     send(KeyEvent{Key::Backspace});
     EXPECT_EQ(text, "evé1");
 }
 
 TEST_F(ImmediateGui, IsDrawnWhereItTakesTapsOnALetterboxedScreen) {
-    Screen::setWindowSize({960, 840});
+    player.resizeWindow({960, 840});
     show([] {
         const GuiArea area({0, 0, 100, 300});
         Gui::box("", size, {.Background{1, 0, 0}});

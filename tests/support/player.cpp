@@ -7,6 +7,7 @@
 #include "platform/desktop/drawing/offscreen.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/visible_texts.h"
+#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/world/scheduler.h"
@@ -280,7 +281,13 @@ bool Player::reads(std::string_view words) const {
 }
 
 std::vector<std::string> Player::texts() const {
-    return visibleTexts();
+    std::vector<std::string> texts = visibleTexts();
+    for (const GuiWidget& widget : Gui::widgets()) {
+        if (widget.isVisible()) {
+            texts.push_back(widget.text);
+        }
+    }
+    return texts;
 }
 
 std::optional<float> Player::volumeOf(std::string_view sound) const {

@@ -5,6 +5,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_text.h"
+#include "platform/gui/gui.h"
 #include "platform/world/box_collider.h"
 #include "platform/world/world.h"
 
@@ -72,7 +73,7 @@ std::string obstacleAt(Vec2 pixel, const SceneObject& object) {
         return "its collider is switched off";
     }
     if (!hit) {
-        return "nothing there takes a touch";
+        return Gui::covers(pixel) ? "it is covered by the GUI" : "nothing there takes a touch";
     }
     const bool isItsLabel = !collider && object.isWithin(*hit->object);
     if (!isItsLabel && !hit->object->isWithin(object)) {
@@ -105,6 +106,17 @@ Aim aimAt(SceneObject& object) {
     return best;
 }
 
+Aim aimAtWidget(std::string_view words, int step) {
+    const auto widgets = Gui::widgets();
+    const auto found = std::ranges::find_if(widgets, [&](auto& widget) { return widget.text.starts_with(words); });
+    const auto index = found - widgets.begin() + step;
+    if (found == widgets.end() || index < 0 || index >= std::ssize(widgets)) {
+        return {{}, {}, "there is no such widget"};
+    }
+    return widgets[index].isVisible() ? Aim{{}, widgets[index].screenRect.center()}
+                                      : Aim{{}, {}, "it is scrolled away"};
+}
+
 } // namespace
 
 Target::Target(std::string path)
@@ -119,6 +131,12 @@ Target Target::labelled(std::string words) {
                 const auto text = object.get<SpriteText>();
                 return text && text->layout()->plainText.find(words) != std::string::npos;
             }};
+}
+
+Target Target::widget(std::string words, int step) {
+    Target target(format("the widget {}\"{}\"", step == 0 ? "" : "beside ", words), [](auto&) { return false; });
+    target.aim_ = [words, step] { return aimAtWidget(words, step); };
+    return target;
 }
 
 std::vector<Handle<SceneObject>> Target::objects() const {
@@ -139,6 +157,9 @@ std::vector<Handle<SceneObject>> Target::objects() const {
 }
 
 Aim Target::aim() const {
+    if (aim_) {
+        return aim_();
+    }
     Aim best{{}, {}, "no active object fits"};
     for (const auto& object : objects()) {
         Aim aim = aimAt(*object);

@@ -25,6 +25,9 @@ public:
 
     /// The thing whose label contains these words.
     static Target labelled(std::string words);
+    /// The first widget of the immediate-mode GUI whose text starts with these words, or, with `step` -1 or 1, the one
+    /// before or after it: its neighbour in a row.
+    static Target widget(std::string words, int step = 0);
 
     const std::string& description() const { return description_; }
     /// The active objects that fit.
@@ -38,6 +41,8 @@ private:
 
     std::string description_;
     Test fits_;
+    /// Set for what is no object.
+    std::function<Aim()> aim_;
 };
 
 /// Where the camera that shows the object draws that point of the world. None when no camera shows it.

@@ -1,6 +1,7 @@
 #include "platform/controls/pointer_router.h"
 
 #include "platform/graphics/camera.h"
+#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/world/box_collider.h"
 #include "platform/world/contain_faults.h"
@@ -34,6 +35,9 @@ Handle<Control> controlOf(const std::optional<PointerHit>& hit) {
 } // namespace
 
 std::optional<PointerHit> hitAt(Vec2 pixel) {
+    if (Gui::covers(pixel)) {
+        return std::nullopt;
+    }
     const auto cameras = Camera::all();
     for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
         if (const auto hit = hitThrough(**camera, pixel)) {

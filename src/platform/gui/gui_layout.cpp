@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-constexpr float barWidth = 14;
+constexpr float barShareOfScreen = 0.015f;
 constexpr float pixelsPerNotch = 54;
 
 /// A finger that slides within the view takes the press away from the widget on which it came down.
@@ -28,6 +28,7 @@ Vec2 dragWithin(const Rect& view, ImGuiID id, ImGuiID barId) {
 }
 
 void addBar(const Rect& view, ImGuiID id, float contentHeight, float& position) {
+    const float barWidth = barShareOfScreen * ImGui::GetIO().DisplaySize.x;
     const ImRect bar({view.max().x - barWidth, view.y}, toImGui(view.max()));
     const auto before = static_cast<ImS64>(position);
     ImS64 after = before;

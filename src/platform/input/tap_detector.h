@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 
 #include <optional>
@@ -12,7 +13,8 @@ public:
     /// True in the frame in which the pointer goes up within the drag threshold of where it went down.
     bool isTap() {
         if (Input::pointerWentDown()) {
-            pressedAt_ = Input::pointerPosition();
+            const Vec2 pointer = Input::pointerPosition();
+            pressedAt_ = Gui::covers(pointer) ? std::nullopt : std::optional(pointer);
         }
         const auto pressedAt = Input::pointerWentUp() ? std::exchange(pressedAt_, std::nullopt) : std::nullopt;
         return pressedAt && Input::isWithinDragThreshold(*pressedAt, Input::pointerPosition());
