@@ -41,4 +41,10 @@ void InputBlock::release() {
     }
 }
 
+BorrowedBlockPlane::~BorrowedBlockPlane() {
+    if (lock_) {
+        lock_->object().setPosition(foundAt_);
+    }
+}
+
 } // namespace casebook

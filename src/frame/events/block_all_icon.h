@@ -43,4 +43,18 @@ private:
     Handle<BlockAllIcon> lock_;
 };
 
+/// Lets a routine move the lock's plane: when this goes, the plane is put back where it was found.
+class [[nodiscard]] BorrowedBlockPlane {
+public:
+    BorrowedBlockPlane() = default;
+    BorrowedBlockPlane(const BorrowedBlockPlane&) = delete;
+    ~BorrowedBlockPlane();
+
+    SceneObject* operator->() const { return &lock_->object(); }
+
+private:
+    Handle<BlockAllIcon> lock_ = BlockAllIcon::Instance();
+    Vec3 foundAt_ = lock_->object().position();
+};
+
 } // namespace casebook

@@ -15,6 +15,9 @@ public:
 
     void describe(Fields& fields) override;
     Routine play(Handle<SceneObject> target) override;
+
+private:
+    bool countsAsTap(Vec2 pressed, Vec2 released) const;
 };
 
 } // namespace casebook

@@ -26,6 +26,9 @@ public:
 
     void describe(Fields& fields) override;
     Routine play(Handle<SceneObject> target) override;
+
+private:
+    Routine startTweens(TweenObj entry);
 };
 
 /// Starts the tweens of these names on the object and on all below it, active or not.

@@ -1,0 +1,63 @@
+#include "frame/events/presentation/event_change_bg.h"
+
+#include "frame/events/block_all_icon.h"
+#include "frame/events/event_player.h"
+#include "frame/events/main_start_cache.h"
+#include "frame/overlays/render_bg.h"
+#include "platform/graphics/renderer.h"
+
+namespace casebook {
+
+void EventChangeBG::describe(Fields& fields) {
+    EventItemBase::describe(fields);
+    fields("Target", Target)("UseCache", UseCache)("BG", BG);
+    fields("IsFadeIn", IsFadeIn)("IsFadeOut", IsFadeOut)("FadeParam", FadeParam)("FadeColor", FadeColor);
+}
+
+Routine EventChangeBG::firstRun() {
+    orthoCamera_ = findComponent<platform::Camera>("OrthoCamera");
+    return {};
+}
+
+Routine EventChangeBG::play(Handle<SceneObject>) {
+    const BorrowedBlockPlane plane;
+    BlockAllIcon::Instance()->resetPos();
+    const InputBlock block;
+    if (IsFadeIn || IsFadeOut) {
+        Fade::recolor(FadeColor);
+    }
+    if (IsFadeOut) {
+        co_await Fade::startFadeOut(FadeParam.getFadeTime());
+    }
+    const bool hadSnapshot = hideSnapshot();
+    swapMaterial();
+    if (IsFadeIn) {
+        co_await Fade::startFadeIn(FadeParam.getFadeTime());
+    }
+    if (hadSnapshot) {
+        co_await renewSnapshot();
+    }
+}
+
+bool EventChangeBG::hideSnapshot() {
+    const auto snapshot = RenderBG::Instance();
+    if (!snapshot || !snapshot->isShow()) {
+        return false;
+    }
+    snapshot->hiddenBG(orthoCamera_, mainCamera_);
+    return true;
+}
+
+void EventChangeBG::swapMaterial() const {
+    if (const auto background = resolveCache(Target, UseCache)) {
+        background->get<platform::Renderer>()->setMaterial(BG);
+    }
+}
+
+Routine EventChangeBG::renewSnapshot() {
+    const auto snapshot = RenderBG::Instance();
+    co_await run(snapshot->renderBG(RenderLayer::eLayer::TalkEvent, orthoCamera_, mainCamera_));
+    snapshot->showBG(orthoCamera_, mainCamera_);
+}
+
+} // namespace casebook
