@@ -1,5 +1,6 @@
 #include "frame/events/title/event_remove_title.h"
 
+#include "dialogue/talk/script/talk_setting.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/events/screens/event_change_scene.h"
@@ -47,8 +48,16 @@ private:
     float effectVolume_ = SaveDataMediator::Instance()->getSystemData().Option.SEVolume;
 };
 
+void setTalksCutShort(bool areCut) {
+    if (const auto talk = TalkSetting::Instance()) {
+        talk->DebugTalkCut = talk->DebugTalkAutoSend = areCut;
+    }
+}
+
 Routine drainEvents() {
     const Hurry hurry;
+    setTalksCutShort(true);
+    const Finally resumeTalks([] { setTalksCutShort(false); });
     for (const auto& player : findComponents<platform::ClipPlayer>()) {
         player->stop();
     }

@@ -1,0 +1,72 @@
+#include "ui/windows/end_window.h"
+
+#include "dialogue/messages/message_resource.h"
+#include "frame/events/block_all_icon.h"
+#include "frame/events/event_player.h"
+#include "frame/log/debug.h"
+#include "frame/sound/common_snd_player.h"
+#include "platform/base/machine.h"
+#include "platform/controls/control.h"
+#include "platform/input/input.h"
+
+namespace casebook {
+namespace {
+
+constexpr int quitQuestion = 40;
+
+/// An input block in front of this depth shuts out the back key too.
+constexpr float backKeyDepth = -275;
+
+bool isBackKeyBlocked() {
+    const SceneObject& plane = BlockAllIcon::Instance()->object();
+    return plane.isActive() && plane.localPosition().z < backKeyDepth;
+}
+
+} // namespace
+
+Routine EndWindow::firstRun() {
+    co_await until([] { return MessageResource::isInstance() && MessageResource::Instance()->commonMessageResource; });
+    co_await until(EventPlayer::isInstance);
+    windowObj = object().child("window");
+    findParts(*windowObj);
+    const platform::ControlHandler handler{this, &EndWindow::endWindowButtons};
+    setDelegate(handler, handler);
+    setMessage(quitQuestion);
+    setActive(false);
+}
+
+void EndWindow::everyFrame() {
+    if (!windowObj) {
+        return;
+    }
+    if (isBackKeyBlocked()) {
+        if (isEndWindowOpen()) {
+            setActive(false);
+        }
+    } else if (platform::Input::keyWentDown(platform::Key::Back)) {
+        setActive(!isEndWindowOpen());
+    }
+}
+
+void EndWindow::setActive(bool isOpen) {
+    if (!windowObj) {
+        Debug::Log("End Window Object was null pointer.");
+        return;
+    }
+    if (isEndWindowOpen() == isOpen) {
+        Debug::LogWarning("Already setActive Flg is {}", isOpen);
+    }
+    windowObj->setActiveWithChildren(isOpen);
+    frameClock().setTimeScale(isOpen ? 0 : 1);
+}
+
+void EndWindow::endWindowButtons(platform::Control& control) {
+    if (control.name() == "yes") {
+        platform::quit();
+    } else if (control.name() == "no") {
+        CommonSndPlayer::Instance()->playSEDefault(eSE::SE_004_Return, eSEAudio::OneShot1);
+        setActive(false);
+    }
+}
+
+} // namespace casebook
