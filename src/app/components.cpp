@@ -3,6 +3,25 @@
 #include "debug/debug_menu_factory.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
+#include "frame/events/event_wait_touch.h"
+#include "frame/events/flags/branch_commands.h"
+#include "frame/events/flags/flag_commands.h"
+#include "frame/events/presentation/event_change_bg.h"
+#include "frame/events/presentation/event_play_animation.h"
+#include "frame/events/presentation/event_play_tween.h"
+#include "frame/events/presentation/event_set_active.h"
+#include "frame/events/screens/event_change_scene.h"
+#include "frame/events/screens/screen_commands.h"
+#include "frame/events/system_commands.h"
+#include "frame/events/title/event_remove_title.h"
+#include "frame/events/title/event_title_button.h"
+#include "frame/events/title/title_commands.h"
+#include "frame/overlays/display_helpers.h"
+#include "frame/overlays/fade.h"
+#include "frame/overlays/mask.h"
+#include "frame/overlays/original_fade.h"
+#include "frame/overlays/overlay_commands.h"
+#include "frame/overlays/render_bg.h"
 #include "frame/settings/global.h"
 #include "platform/scenes/component_registry.h"
 #include "save/commands/boot_commands.h"
@@ -12,16 +31,33 @@
 #include "save/mystery_id_converter.h"
 #include "save/save_data_mediator.h"
 #include "save/save_icon.h"
+#include "ui/windows/connection_window.h"
+#include "ui/windows/end_window.h"
+#include "ui/windows/event_set_tutorial_window.h"
+#include "ui/windows/select_window.h"
+#include "ui/windows/select_window_commands.h"
+#include "ui/windows/system_window.h"
 
 namespace casebook {
 
 void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<EventPlayer, BlockAllIcon>();
+    registry.add<EventMysteryFlagOperate, EventFlagCheck, EventSimpleFlagCheck>();
+    registry.add<EventGlobalFlagOperate, EventGlobalFlagCheck, EventSimpleGlobalFlagCheck>();
+    registry.add<EventSelectIDCheck, EventBranchPackage>();
+    registry.add<EventChangeButton, EventChangeButtons, EventChangeCtrlState, EventChangeScene>();
+    registry.add<EventSetActive, EventPlayAnimation, EventPlayTween, EventChangeBG>();
+    registry.add<EventChangeTimeScale, EventQuitApplication, EventOpenURL, EventPlayMovie>();
+    registry.add<EventTitleButton>();
+    registry.add<Fade, Flash, Mask, OriginalFade, RenderBG, EventFade, EventFlash, EventMask>();
+    registry.add<CameraPlatform, OverlayCut, SceneMerger, TargetFrameRatePlatform>();
     registry.add<Global>();
     registry.add<DebugMenuFactory>();
     registry.add<SaveDataMediator, SaveIcon, MysteryIDConverter, SaveMysteryDataSetter>();
     registry.add<EventEnvDataCheck, EventArriveQuestionFlagCheck, EventChangeSaveMysteryData>();
     registry.add<EventForceSave, EventResetSaveMysteryDataSetter, EventPlayFirstBoot, EventPlayVU>();
+    registry.add<SelectWindow, EventSelectWindow, EventSetSelectWindow, EventChangeSelectWindow, EndWindow>();
+    registry.add<ConnectionWindow, EventConnectionWindow>();
 }
 
 } // namespace casebook

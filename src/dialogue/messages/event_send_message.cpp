@@ -5,6 +5,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/input/input.h"
 #include "platform/world/box_collider.h"
+#include "ui/windows/select_window.h"
 
 namespace casebook {
 
@@ -32,7 +33,7 @@ Routine EventSendMessage::play(Handle<SceneObject>) {
 }
 
 bool EventSendMessage::isPressedToSend() const {
-    if (!Input::pointerWentDown() || isReturningToTitle()) {
+    if (!Input::pointerWentDown() || SelectWindow::isShown() || isReturningToTitle()) {
         return false;
     }
     const auto hit = platform::castRay(cam_->screenToRay(Input::pointerPosition()));

@@ -47,9 +47,9 @@ Routine EventPlayMovie::play(Handle<SceneObject>) {
 
 const std::string& EventPlayMovie::fileForDevice() const {
     switch (PlatForm::getDeviceRate()) {
-    case PlatForm::eAspectRate::Rate_16_9: Debug::Log("PlayMovie iPhone5 Type"); return iPhone5File;
-    case PlatForm::eAspectRate::Rate_4_3: Debug::Log("PlayMovie iPad Type"); return iPadFile;
-    default: Debug::Log("PlayMovie iPhone Type"); return iPhoneFile;
+        case PlatForm::eAspectRate::Rate_16_9: Debug::Log("PlayMovie iPhone5 Type"); return iPhone5File;
+        case PlatForm::eAspectRate::Rate_4_3: Debug::Log("PlayMovie iPad Type"); return iPadFile;
+        default: Debug::Log("PlayMovie iPhone Type"); return iPhoneFile;
     }
 }
 

@@ -65,9 +65,9 @@ void TutorialWindow::setWindowParam(int msgID, eWindowPos place) {
 
 std::optional<Vec2> TutorialWindow::positionOf(eWindowPos place) const {
     switch (place) {
-    case eWindowPos::Top: return TopPos;
-    case eWindowPos::Middle: return MiddlePos;
-    case eWindowPos::Bottom: return BottomPos;
+        case eWindowPos::Top: return TopPos;
+        case eWindowPos::Middle: return MiddlePos;
+        case eWindowPos::Bottom: return BottomPos;
     }
     return std::nullopt;
 }

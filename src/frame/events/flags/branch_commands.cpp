@@ -43,10 +43,10 @@ Routine EventBranchPackage::play(Handle<SceneObject> target) {
 
 Handle<EventItemBase> EventBranchPackage::commandOfEdition() const {
     switch (PackageParam::getROMType()) {
-    case eROM::WorldWideStarter: return WorldWideStarter;
-    case eROM::JPNStarter: return JPNStarter;
-    case eROM::JPNComplete: return JPNComplete;
-    default: return {};
+        case eROM::WorldWideStarter: return WorldWideStarter;
+        case eROM::JPNStarter: return JPNStarter;
+        case eROM::JPNComplete: return JPNComplete;
+        default: return {};
     }
 }
 
