@@ -23,6 +23,7 @@
 #include "frame/overlays/overlay_commands.h"
 #include "frame/overlays/render_bg.h"
 #include "frame/settings/global.h"
+#include "frame/sound/common_snd_player.h"
 #include "platform/scenes/component_registry.h"
 #include "save/commands/boot_commands.h"
 #include "save/commands/progress_checks.h"
@@ -31,6 +32,8 @@
 #include "save/mystery_id_converter.h"
 #include "save/save_data_mediator.h"
 #include "save/save_icon.h"
+#include "ui/lists/card_lists.h"
+#include "ui/lists/slider_volume.h"
 #include "ui/windows/connection_window.h"
 #include "ui/windows/end_window.h"
 #include "ui/windows/event_set_tutorial_window.h"
@@ -52,7 +55,9 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<Fade, Flash, Mask, OriginalFade, RenderBG, EventFade, EventFlash, EventMask>();
     registry.add<CameraPlatform, OverlayCut, SceneMerger, TargetFrameRatePlatform>();
     registry.add<Global>();
+    registry.add<CommonSndPlayer, BGMResource>();
     registry.add<DebugMenuFactory>();
+    registry.add<SLCard, SLLog, SliderVolume>();
     registry.add<SaveDataMediator, SaveIcon, MysteryIDConverter, SaveMysteryDataSetter>();
     registry.add<EventEnvDataCheck, EventArriveQuestionFlagCheck, EventChangeSaveMysteryData>();
     registry.add<EventForceSave, EventResetSaveMysteryDataSetter, EventPlayFirstBoot, EventPlayVU>();

@@ -51,7 +51,7 @@ void SliderVolume::everyFrame() {
         return;
     }
     if (isPlayed_) {
-        if (Input::pointerWentUp()) {
+        if (!Input::isPointerHeld()) {
             isPlayed_ = false;
             confirmChange();
         }
