@@ -4,6 +4,7 @@ namespace casebook::TalkParam {
 
 /// How far the suspect's heart has cracked. The value is stored in the mystery's state word.
 enum class eFigureState {
+    Invalid = -1,
     State01,
     State02,
     State03,
