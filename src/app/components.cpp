@@ -1,11 +1,14 @@
 #include "app/components.h"
 
+#include "debug/debug_load_scene.h"
 #include "debug/debug_menu_factory.h"
 #include "frame/events/block_all_icon.h"
+#include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
 #include "frame/events/event_wait_touch.h"
 #include "frame/events/flags/branch_commands.h"
 #include "frame/events/flags/flag_commands.h"
+#include "frame/events/main_start_cache.h"
 #include "frame/events/presentation/event_change_bg.h"
 #include "frame/events/presentation/event_play_animation.h"
 #include "frame/events/presentation/event_play_tween.h"
@@ -22,8 +25,17 @@
 #include "frame/overlays/original_fade.h"
 #include "frame/overlays/overlay_commands.h"
 #include "frame/overlays/render_bg.h"
+#include "frame/scenes/case/main_scenes.h"
+#include "frame/scenes/case/main_setting.h"
+#include "frame/scenes/case/main_state_change.h"
+#include "frame/scenes/case/main_top_scene.h"
+#include "frame/scenes/case/timer.h"
+#include "frame/scenes/start_settings.h"
+#include "frame/scenes/top_scenes.h"
 #include "frame/settings/global.h"
+#include "frame/settings/side_banner.h"
 #include "frame/sound/common_snd_player.h"
+#include "frame/sound/sound_commands.h"
 #include "platform/scenes/component_registry.h"
 #include "save/commands/boot_commands.h"
 #include "save/commands/progress_checks.h"
@@ -45,6 +57,7 @@ namespace casebook {
 
 void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<EventPlayer, BlockAllIcon>();
+    registry.add<EventAutoPlay, EventAutoPlayStack, EventPush, EventAutoEventsPop, MainStartCache>();
     registry.add<EventMysteryFlagOperate, EventFlagCheck, EventSimpleFlagCheck>();
     registry.add<EventGlobalFlagOperate, EventGlobalFlagCheck, EventSimpleGlobalFlagCheck>();
     registry.add<EventSelectIDCheck, EventBranchPackage>();
@@ -55,7 +68,14 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<Fade, Flash, Mask, OriginalFade, RenderBG, EventFade, EventFlash, EventMask>();
     registry.add<CameraPlatform, OverlayCut, SceneMerger, TargetFrameRatePlatform>();
     registry.add<Global>();
+    registry.add<GameInitializeScene, LogoScene, TitleScene, DataSelectScene, MysterySelectScene, CreditScene>();
+    registry.add<EpilogueScene, MysteryEvalutionScene, SceneStartSetting, MainStartSetting>();
+    registry.add<SceneMainBase, MysteryProlougeScene, MainQuestionScene, MainOutlineScene, MainInfoScene>();
+    registry.add<MainSpotScene, MainBattleScene, OptionScene>();
+    registry.add<MainTopScene, MainSetting, Timer, MainStateChange, EventChangeSpotScene, EventReturnState>();
+    registry.add<SideBanner, DebugLoadScene>();
     registry.add<CommonSndPlayer, BGMResource>();
+    registry.add<EventPlaySE, EventStopSE, EventChangeBGM>();
     registry.add<DebugMenuFactory>();
     registry.add<SLCard, SLLog, SliderVolume>();
     registry.add<SaveDataMediator, SaveIcon, MysteryIDConverter, SaveMysteryDataSetter>();
