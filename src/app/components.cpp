@@ -2,6 +2,12 @@
 
 #include "debug/debug_load_scene.h"
 #include "debug/debug_menu_factory.h"
+#include "dialogue/messages/event_send_message.h"
+#include "dialogue/messages/message_drawer.h"
+#include "dialogue/messages/message_labels.h"
+#include "dialogue/messages/message_resource.h"
+#include "dialogue/talk/script/talk_event_parser.h"
+#include "dialogue/talk/script/talk_setting.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
@@ -83,6 +89,10 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<EventForceSave, EventResetSaveMysteryDataSetter, EventPlayFirstBoot, EventPlayVU>();
     registry.add<SelectWindow, EventSelectWindow, EventSetSelectWindow, EventChangeSelectWindow, EndWindow>();
     registry.add<ConnectionWindow, EventConnectionWindow>();
+    registry.add<EventAutoPlay, EventAutoPlayStack, EventPush, EventAutoEventsPop, MainStartCache>();
+    registry.add<MessageResource, MessageResourceSetter, MessageDrawer, EventSendMessage>();
+    registry.add<SimpleMessageDraw, ColorMessageDraw, DrawNumberFraction>();
+    registry.add<TalkSetting, TalkEventParser>();
 }
 
 } // namespace casebook

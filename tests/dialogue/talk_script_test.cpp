@@ -51,8 +51,8 @@ ev001_twice
         EXPECT_EQ(talk.InitParam.initHeartType, eHeartType::Beat06);
         ASSERT_EQ(talk.EventParam.size(), 2);
         const TalkEventParam& p = talk.EventParam[0];
-        EXPECT_EQ(format("{} {} {} {} {} {} {} {} {} {} {} {}", p.messageID, p.talker, p.pose, p.pos, p.window, p.effType,
-                         p.arrowMsgID, p.arrowState, p.heartType, p.addFigureState, p.mouthCnt, p.fontScale),
+        EXPECT_EQ(format("{} {} {} {} {} {} {} {} {} {} {} {}", p.messageID, p.talker, p.pose, p.pos, p.window,
+                         p.effType, p.arrowMsgID, p.arrowState, p.heartType, p.addFigureState, p.mouthCnt, p.fontScale),
                   "100 -2 Continue Continue Continue PackType_Element07 300 Front_DamageMiddle Beat07 -1 1000 1.25");
     }
 }
