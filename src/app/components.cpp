@@ -50,6 +50,8 @@
 #include "save/mystery_id_converter.h"
 #include "save/save_data_mediator.h"
 #include "save/save_icon.h"
+#include "ui/credits/credit_buttons.h"
+#include "ui/credits/credit_setting.h"
 #include "ui/lists/card_lists.h"
 #include "ui/lists/slider_volume.h"
 #include "ui/windows/connection_window.h"
@@ -93,6 +95,7 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<MessageResource, MessageResourceSetter, MessageDrawer, EventSendMessage>();
     registry.add<SimpleMessageDraw, ColorMessageDraw, DrawNumberFraction>();
     registry.add<TalkSetting, TalkEventParser>();
+    registry.add<CreditSetting, EventChangePage, CreditChangeSceneSetting, CreditButtonSetting>();
 }
 
 } // namespace casebook

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "support/play_test.h"
+
+namespace casebook::test {
+
+/// A player who knows the shipped game's screens.
+class Detective : public Player {
+public:
+    using Player::Player;
+
+    /// From a launch, through the logo and a first boot's notice, until the title menu can be touched.
+    void reachTitle();
+    /// From the title.
+    void openOptions();
+};
+
+/// The shipped game, just launched on an empty store.
+class GameTest : public BasicPlayTest<Detective> {
+protected:
+    void SetUp() override { playShippedGame(); }
+};
+
+} // namespace casebook::test
