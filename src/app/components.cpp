@@ -43,9 +43,16 @@
 #include "frame/sound/common_snd_player.h"
 #include "frame/sound/sound_commands.h"
 #include "platform/scenes/component_registry.h"
+#include "save/catalogue/catalogue_commands.h"
+#include "save/catalogue/event_new_appear_mystery.h"
+#include "save/catalogue/mystery_setting.h"
+#include "save/catalogue/select_menu_setting.h"
 #include "save/commands/boot_commands.h"
 #include "save/commands/progress_checks.h"
 #include "save/commands/save_commands.h"
+#include "save/data_select/save_slot_setting.h"
+#include "save/data_select/slot_commands.h"
+#include "save/data_select/slot_select_menu_setting.h"
 #include "save/mystery/save_mystery_data_setter.h"
 #include "save/mystery_id_converter.h"
 #include "save/save_data_mediator.h"
@@ -53,6 +60,7 @@
 #include "ui/credits/credit_buttons.h"
 #include "ui/credits/credit_setting.h"
 #include "ui/lists/card_lists.h"
+#include "ui/lists/sl_mystery_select.h"
 #include "ui/lists/slider_volume.h"
 #include "ui/windows/connection_window.h"
 #include "ui/windows/end_window.h"
@@ -89,6 +97,10 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<SaveDataMediator, SaveIcon, MysteryIDConverter, SaveMysteryDataSetter>();
     registry.add<EventEnvDataCheck, EventArriveQuestionFlagCheck, EventChangeSaveMysteryData>();
     registry.add<EventForceSave, EventResetSaveMysteryDataSetter, EventPlayFirstBoot, EventPlayVU>();
+    registry
+        .add<SaveSlotSetting, SlotSelectMenuSetting, EventCreateSaveSlot, EventDeleteSaveSlot, EventPlaySlotTween>();
+    registry.add<MysterySetting, SLMysterySelect, SelectMenuSetting>();
+    registry.add<EventMysteryStart, EventInitSaveData, EventNewAppearMystery>();
     registry.add<SelectWindow, EventSelectWindow, EventSetSelectWindow, EventChangeSelectWindow, EndWindow>();
     registry.add<ConnectionWindow, EventConnectionWindow>();
     registry.add<EventAutoPlay, EventAutoPlayStack, EventPush, EventAutoEventsPop, MainStartCache>();

@@ -117,6 +117,19 @@ void SaveDataMediator::getMysteryEnvDataKeys(std::vector<int>& keys, int slot) c
     }
 }
 
+bool SaveDataMediator::areAllCleared(const std::vector<int>& mysteryIDs, int slot) const {
+    return std::ranges::all_of(mysteryIDs, [&](int id) {
+        const auto record = getMysteryEnvData(id, slot);
+        return record && record->IsClear;
+    });
+}
+
+int SaveDataMediator::countCleared(int slot) const {
+    return CheckSaveSlotIdx(slot)
+               ? int(std::ranges::count_if(saveSlots_[slot].allEnvData(), &SaveMysteryEnvData::IsClear))
+               : 0;
+}
+
 void SaveDataMediator::createEnvData(int mystery_id) {
     for (SaveSlotData& slot : saveSlots_) {
         slot.createEnvData(mystery_id);

@@ -46,6 +46,9 @@ public:
     std::shared_ptr<SaveMysteryEnvData> getMysteryEnvData(int mysteryID, int slot) const;
     std::shared_ptr<SaveMysteryEnvData> getCurrentMysteryEnvData();
     void getMysteryEnvDataKeys(std::vector<int>& keys, int slot) const;
+    /// A mystery without a record counts as not cleared.
+    bool areAllCleared(const std::vector<int>& mysteryIDs, int slot) const;
+    int countCleared(int slot) const;
     void createEnvData(int mystery_id);
     void allRecreateEnvData();
 

@@ -13,6 +13,13 @@ public:
     void reachTitle();
     /// From the title.
     void openOptions();
+
+    /// From a launch to the save slots.
+    void reachSlots();
+    /// From the save slots to the case list, beginning the slot if it is free.
+    void openSlot(int slot);
+    /// From the case list to the start menu of the case with that id.
+    void pickCase(int id);
 };
 
 /// The shipped game, just launched on an empty store.

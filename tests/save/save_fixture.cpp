@@ -25,7 +25,10 @@ void SaveTest::launch(int version) {
     relaunch();
     loadScene(format(R"(
 - DebugMenuFactory:
-- Global: {{FreePlayMysteryIDs: [0, 3], MysteryPacks: [{{PlayableMysteryIDs: [11, 3]}}]}}
+- Global:
+    FreePlayMysteryIDs: [0, 3]
+    MysteryPacks: [{{PlayableMysteryIDs: [11, 3]}}]
+    CompleteInfo: [{{MysteryIDs: [3, 11]}}, {{MysteryIDs: [3, 0]}}, {{}}]
 - EventPlayer:
 - BlockAllIcon:
 - SaveIcon:

@@ -28,7 +28,8 @@ public:
     /// Returns false when the slot already has a record for the mystery.
     bool createEnvData(int mystery_id);
     std::shared_ptr<SaveMysteryEnvData> getMysteryEnvData(int mystery_id) const;
-    /// Appends the mystery ids in the order in which their records were created.
+    // Both give the order in which the records were created.
+    const std::vector<std::shared_ptr<SaveMysteryEnvData>>& allEnvData() const { return envData_; }
     void getMysteryEnvDataKeys(std::vector<int>& keys) const;
     // Both only forget the records; the store keeps their words.
     void clearEnvData() { envData_.clear(); }
