@@ -13,6 +13,7 @@ using Launch = GameTest;
 
 TEST_F(Launch, FadesThroughTheLogoAndTheNoticeToATitleWithMusic) {
     player.waitUntil("the logo is clear", [this] { return player.reads("Inkwick") && Fade::isClear(); });
+    player.wait(0.7);
     player.shot("logo");
 
     player.waitForText("How to play");
