@@ -80,7 +80,7 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<EventChangeButton, EventChangeButtons, EventChangeCtrlState, EventChangeScene>();
     registry.add<EventSetActive, EventPlayAnimation, EventPlayTween, EventChangeBG>();
     registry.add<EventChangeTimeScale, EventQuitApplication, EventOpenURL, EventPlayMovie>();
-    registry.add<EventTitleButton>();
+    registry.add<EventTitleButton, EventWaitTouch>();
     registry.add<Fade, Flash, Mask, OriginalFade, RenderBG, EventFade, EventFlash, EventMask>();
     registry.add<CameraPlatform, OverlayCut, SceneMerger, TargetFrameRatePlatform>();
     registry.add<Global>();
