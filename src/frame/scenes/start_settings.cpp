@@ -84,6 +84,11 @@ void StartSettingBase::exeSetting() {
     run(exe(SettingParams));
 }
 
+Routine StartSettingBase::applySettings() {
+    exeSetting();
+    co_await until([this] { return isFinish(); });
+}
+
 Routine StartSettingBase::exe(std::span<SettingParam> params) {
     bFinish = false;
     for (SettingParam& param : params) {

@@ -74,6 +74,8 @@ public:
 
     /// Starts the settings on the event runner, and returns at once.
     virtual void exeSetting();
+    /// The same, but waits until they are done.
+    Routine applySettings();
     /// `params` must last as long as this component.
     Routine exe(std::span<SettingParam> params);
     bool isFinish() const { return bFinish; }

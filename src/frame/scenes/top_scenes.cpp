@@ -17,8 +17,7 @@ void allowRotation() {
 Routine loadShareOfMystery(int id, eScene scene) {
     co_await LoadLevelWrap::LoadLevelAdditiveAsync(Scene::getSceneName(id, scene));
     if (const auto setting = findComponent<SceneStartSetting>()) {
-        setting->exeSetting();
-        co_await until([&] { return setting->isFinish(); });
+        co_await setting->applySettings();
     }
 }
 

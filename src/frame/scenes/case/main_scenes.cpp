@@ -57,8 +57,7 @@ Routine SceneMainBase::loadSubScene(int id) {
     Debug::Log("sceneName {}", sceneName);
     co_await LoadLevelWrap::LoadLevelAdditiveAsync(sceneName);
     if (const auto setting = findStartSetting(SceneType)) {
-        setting->exeSetting();
-        co_await until([&] { return setting->isFinish(); });
+        co_await setting->applySettings();
         settingInfo = setting;
     }
 }
