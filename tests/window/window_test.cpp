@@ -1,4 +1,5 @@
 #include "support/pixel_matchers.h"
+#include "support/sample_movie.h"
 #include "window/program_test.h"
 #include "window/virtual_display.h"
 
@@ -11,6 +12,7 @@ namespace casebook::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 class InAWindow : public ProgramTest {
 protected:
@@ -25,8 +27,24 @@ protected:
                                          more));
     }
 
-    Process launchHere(Words options = {}) const {
-        return launch({display.variable(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + root() + "/mix"}, options);
+    /// A game that plays these commands one after the other, and quits.
+    void writeGameThatPlays(std::string_view commands) const {
+        writeFirstScene(
+            platform::format("- GameInitializeScene: {{AutoEvents: [{}, EventQuitApplication: {{}}]}}", commands));
+        folder.write("content/scenes/static_resources_GBR.yaml", R"(
+- Global: {}
+- EventPlayer: {}
+- {BlockAllIcon: {}, BoxCollider: {}}
+- CommonSndPlayer: {}
+- {Fade: {}, Sprite: {}}
+- SaveDataMediator: {}
+- SaveIcon: {})");
+    }
+
+    /// The mix is recorded, and other programs are looked for in the test's folder.
+    Process launchHere() const {
+        return launch(
+            {display.variable(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + root() + "/mix", "PATH=" + root()});
     }
 
     bool shows(platform::Pixel color, int x = 680, int y = 220) const {
@@ -78,6 +96,28 @@ TEST_F(InAWindow, APlayedSoundIsInTheMix) {
     Process game = launchHere();
     EXPECT_TRUE(eventually([&] { return periodsHeard() > 440; })) << game.output();
     expectACleanEnd(game);
+}
+
+TEST_F(InAWindow, AMovieHoldsTheGameUntilItEndsAndABrokenOneIsSkipped) {
+    folder.write("content/movies/broken.mp4", "no movie");
+    writeSampleMovie(folder.path() / "content/movies/whole.mp4");
+    writeGameThatPlays("EventPlayMovie: {iPhoneFile: broken.mp4}, EventPlayMovie: {iPhoneFile: whole.mp4}");
+    Process game = launchHere();
+    ASSERT_TRUE(shows(green, 480, 500)) << game.output();
+    EXPECT_TRUE(shows(blue, 480, 100));
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_THAT(game.output(), HasSubstr("movies/broken.mp4: the movie is skipped"));
+    EXPECT_GT(periodsHeard(), 220);
+}
+
+TEST_F(InAWindow, AnAddressReachesTheBrowserAsOneUnchangedArgument) {
+    const std::string url = "https://example.org/?a=1&b=$(id); `id`";
+    folder.write("xdg-open", "#!/bin/sh\nprintf '[%s]' \"$@\"");
+    permissions(folder.path() / "xdg-open", std::filesystem::perms::owner_all);
+    writeGameThatPlays("EventOpenURL: {URL: '" + url + "'}");
+    Process game = launchHere();
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_TRUE(eventually([&] { return testing::Value(game.output(), HasSubstr("[" + url + "]")); })) << game.output();
 }
 
 TEST_F(InAWindow, RestsWhileMinimisedAndThenGoesOn) {
