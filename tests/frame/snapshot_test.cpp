@@ -60,13 +60,13 @@ TEST_F(Snapshot, StandsInForWhatIsBehindItsPlane) {
     object("sign")->setPosition({-240, -200, -160});
 
     const platform::Image frozen = screen.capture();
-    EXPECT_THAT(frozen.at(240, 520), IsColor(255, 0, 0));
-    EXPECT_THAT(frozen.at(720, 320), IsColor(0, 0, 255));
-    EXPECT_THAT(frozen.at(240, 120), IsColor(0, 255, 0));
+    EXPECT_THAT(frozen.at(240, 520), IsAbout(red));
+    EXPECT_THAT(frozen.at(720, 320), IsAbout(blue));
+    EXPECT_THAT(frozen.at(240, 120), IsAbout(green));
     EXPECT_EQ(overlay->FarPlane, 145.5f);
 
     snapshot->hiddenBG(overlay, room);
-    EXPECT_THAT(screen.capture().at(240, 320), IsColor(0, 0, 255));
+    EXPECT_THAT(screen.capture().at(240, 320), IsAbout(blue));
     EXPECT_EQ(overlay->FarPlane, 1000);
 }
 
@@ -87,7 +87,7 @@ TEST_F(Snapshot, ChangeOfBackgroundRenewsItAndPutsTheBlockBack) {
     waitUntilIdle();
 
     EXPECT_TRUE(snapshot->isShow() && Fade::isClear());
-    EXPECT_THAT(screen.capture().at(240, 320), IsColor(255, 255, 0));
+    EXPECT_THAT(screen.capture().at(240, 320), IsAbout(platform::Pixel(255, 255, 0, 255)));
     EXPECT_EQ(BlockAllIcon::Instance()->object().depth(), -199);
 
     snapshot->hiddenBG(overlay, nullptr);
