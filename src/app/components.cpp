@@ -80,7 +80,8 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<EventChangeButton, EventChangeButtons, EventChangeCtrlState, EventChangeScene>();
     registry.add<EventSetActive, EventPlayAnimation, EventPlayTween, EventChangeBG>();
     registry.add<EventChangeTimeScale, EventQuitApplication, EventOpenURL, EventPlayMovie>();
-    registry.add<EventTitleButton, EventWaitTouch>();
+    registry.add<EventTitleButton, EventChangeStateTitleButton, EventSetTitleBtnBlockPos, EventRemoveTitle>();
+    registry.add<EventWaitTouch>();
     registry.add<Fade, Flash, Mask, OriginalFade, RenderBG, EventFade, EventFlash, EventMask>();
     registry.add<CameraPlatform, OverlayCut, SceneMerger, TargetFrameRatePlatform>();
     registry.add<Global>();
@@ -102,8 +103,7 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<MysterySetting, SLMysterySelect, SelectMenuSetting>();
     registry.add<EventMysteryStart, EventInitSaveData, EventNewAppearMystery>();
     registry.add<SelectWindow, EventSelectWindow, EventSetSelectWindow, EventChangeSelectWindow, EndWindow>();
-    registry.add<ConnectionWindow, EventConnectionWindow>();
-    registry.add<EventAutoPlay, EventAutoPlayStack, EventPush, EventAutoEventsPop, MainStartCache>();
+    registry.add<SystemWindow, TutorialWindow, EventSetTutorialWindow, ConnectionWindow, EventConnectionWindow>();
     registry.add<MessageResource, MessageResourceSetter, MessageDrawer, EventSendMessage>();
     registry.add<SimpleMessageDraw, ColorMessageDraw, DrawNumberFraction>();
     registry.add<TalkSetting, TalkEventParser>();

@@ -12,6 +12,12 @@ namespace {
 
 using platform::Camera;
 
+/// The game asks for snapshots in mid-frame, before the cameras draw.
+Routine withinAFrame(Routine routine) {
+    co_await nextFrame();
+    co_await routine;
+}
+
 /// A red wall behind the snapshot's plane, a green sign in front of it, and a blue room to the right of the wall.
 class Snapshot : public GameFixture {
 protected:
@@ -34,7 +40,8 @@ protected:
     }
 
     void take(RenderLayer::eLayer layer, const Handle<Camera>& camera3D) {
-        const Task taking = run(snapshot->renderBG(layer, overlay, camera3D));
+        const Task taking = run(withinAFrame(snapshot->renderBG(layer, overlay, camera3D)));
+        player.waitFrames();
         EXPECT_TRUE(object("snapshot_2d")->isActive());
         EXPECT_EQ(object("snapshot_3d")->isActive(), bool(camera3D));
         player.waitUntil("the snapshot is taken", [&] { return !taking.isRunning(); });

@@ -40,6 +40,7 @@ protected:
 - {name: next, Mark: {}}
 )");
         startCase();
+        player.waitUntil("the case has faded in", [] { return !Fade::isUpdate(); });
     }
 
     void beginTapWait() { beginList({"talk", "wait", "next"}); }

@@ -56,11 +56,13 @@ Handle<SceneObject> findEvenInactive(std::string_view name) {
         return active;
     }
     const auto isNamed = [name](const SceneObject& each) { return each.name() == name; };
+    auto roots = platform::world().keptScene().roots;
     for (const platform::LoadedScene& scene : platform::world().scenes()) {
-        for (const auto& root : scene.roots) {
-            if (const auto found = root->findInTree(isNamed, Include::Inactive)) {
-                return found;
-            }
+        roots.insert(roots.end(), scene.roots.begin(), scene.roots.end());
+    }
+    for (const auto& root : roots) {
+        if (const auto found = root->findInTree(isNamed, Include::Inactive)) {
+            return found;
         }
     }
     return {};

@@ -22,7 +22,7 @@ children:
           FontData: sans
           FontMaterial: {}
           MsgID: [1, 2, 40]
-          MsgString: ["Sure?", "One]\n[\nTwo]\n[\nThree", "Quit?"]
+          MsgString: ["Sure?", "One\n]\n[\nTwo\n]\n[\nThree", "Quit?"]
 - {use: question, name: select, position: [0, 0, -195], SelectWindow: {}}
 - {name: quit, position: [0, 0, -290], EndWindow: {}, children: [{use: question, name: window}]}
 )");

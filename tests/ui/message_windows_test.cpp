@@ -127,7 +127,8 @@ TEST_F(Tutorial, PagesPlaceTheirPartsAndTakeOneTapEach) {
 
 TEST_F(Tutorial, BlockStaysBehindTheTitleIcon) {
     addWindow();
-    addToScene("m001_setting_GBR", "- {name: TitleButton, position: [0, 0, -300], Button: {}, EventTitleButton: {}}");
+    addToScene("m001_setting_GBR",
+               "- {name: TitleButton, position: [0, 0, -300], Button: {Size: 9}, EventTitleButton: {}}");
     startCase();
     beginCommands("first");
     EXPECT_EQ(blockDepth(), -299);
