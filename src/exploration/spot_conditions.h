@@ -1,0 +1,20 @@
+#pragma once
+
+#include "frame/events/flags/flag_conditions.h"
+
+namespace casebook {
+
+/// How far the case must have come for a rule of the spot to hold.
+struct SpotCondition {
+    std::vector<FlagParam> Flags;
+    std::vector<std::string> OwningCardNames;
+    bool IsOutPutConsole = false;
+
+    void describe(Fields& fields);
+    bool isCheckFlags() const;
+};
+
+/// Whether the timed search is on and has run out. The spot then answers no more taps.
+bool isSearchTimeUp();
+
+} // namespace casebook
