@@ -2,6 +2,9 @@
 
 #include "debug/debug_load_scene.h"
 #include "debug/debug_menu_factory.h"
+#include "deduction/cards/card_manager.h"
+#include "deduction/cards/card_resource.h"
+#include "deduction/cards/card_setting.h"
 #include "dialogue/messages/event_send_message.h"
 #include "dialogue/messages/message_drawer.h"
 #include "dialogue/messages/message_labels.h"
@@ -59,9 +62,17 @@
 #include "save/save_icon.h"
 #include "ui/credits/credit_buttons.h"
 #include "ui/credits/credit_setting.h"
+#include "ui/guide/card_pages.h"
+#include "ui/guide/event_update_guide_message.h"
+#include "ui/guide/guide_message.h"
 #include "ui/lists/card_lists.h"
 #include "ui/lists/sl_mystery_select.h"
 #include "ui/lists/slider_volume.h"
+#include "ui/menu/event_menu_tab_button.h"
+#include "ui/menu/menu_commands.h"
+#include "ui/outline/ecb_scroll.h"
+#include "ui/outline/operate_film.h"
+#include "ui/outline/sl_film.h"
 #include "ui/windows/connection_window.h"
 #include "ui/windows/end_window.h"
 #include "ui/windows/event_set_tutorial_window.h"
@@ -108,6 +119,10 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<SimpleMessageDraw, ColorMessageDraw, DrawNumberFraction>();
     registry.add<TalkSetting, TalkEventParser>();
     registry.add<CreditSetting, EventChangePage, CreditChangeSceneSetting, CreditButtonSetting>();
+    registry.add<CardSetting, CardSort, CardResource, CardManager>();
+    registry.add<EventMenuTabButton, EventMenuIconButton, EventMenuChangeOpen, EventMenuChangeShow>();
+    registry.add<GuideMessage, EventUpdateGuideMessage>();
+    registry.add<OperateFilm, ECBScroll, SLFilm>();
 }
 
 } // namespace casebook

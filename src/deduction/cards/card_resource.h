@@ -34,6 +34,7 @@ public:
     platform::MaterialRef ChrMat;
 
     void describe(Fields& fields) override;
+    void afterReading() override;
 
     static Handle<SceneObject> getUpdateObj();
     static Handle<SceneObject> getSlideObj();
@@ -45,6 +46,8 @@ public:
     static void removeCardObjects(CardSetting& card);
     static void addObject(CardSetting& card, eResType type);
     static void removeObjects(CardSetting& card, eResType type);
+    /// Takes back both the texts and the icon.
+    static void removeAll(CardSetting& card);
 
     /// A root object at the card's local pose, with copies of all that the card holds now. The caller runs its
     /// `onStart`, and destroys it.

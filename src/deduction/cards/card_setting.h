@@ -70,6 +70,7 @@ private:
     void destroyed() override;
     void lateFrame() override;
 
+    void requestRelease(bool isWanted) const;
     void measure();
     void bindSaveRecord();
     void recordPose();
@@ -77,13 +78,14 @@ private:
     void fill(platform::SpriteText& label) const;
 
     Vec2 cardHalfSize_{0};
-    bool isCliped_ = true;
+    /// What the last clip test found. Empty when the next one is to act whatever it finds.
+    std::optional<bool> isCliped_;
     Handle<CardManager> cardManager_;
 
     Handle<SceneObject> initParent_;
     Vec3 initPosition_{0};
     Vec3 initLocalScale_{0};
-    platform::Quat initRotation_{1, 0, 0, 0};
+    platform::Quat initRotation_ = platform::noRotation;
 
     eCardType type_ = eCardType::Invalid;
     platform::MaterialRef normalMat_;

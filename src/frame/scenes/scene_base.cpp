@@ -1,6 +1,7 @@
 #include "frame/scenes/scene_base.h"
 
 #include "debug/hooks.h"
+#include "deduction/cards/card_setting.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"

@@ -4,8 +4,7 @@
 
 namespace platform {
 class ClipPlayer;
-class Renderer;
-} // namespace platform
+}
 
 namespace casebook {
 

@@ -44,8 +44,7 @@ private:
 
     Handle<platform::ClipPlayer> clips() const;
     platform::BoxCollider& tabCollider() const;
-    void dimScene();
-    void undimScene() const;
+    void dimScene(bool isDimmed);
 
     Vec3 closedColCenter_{0};
     Vec3 closedColSize_{0};

@@ -4,9 +4,11 @@
 #include "frame/scenes/case/main_state_mng.h"
 #include "frame/scenes/load_level_wrap.h"
 #include "frame/scenes/start_settings.h"
+#include "platform/controls/scroll_list.h"
 #include "platform/graphics/renderer.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
+#include "ui/outline/operate_film.h"
 
 namespace casebook {
 namespace {
@@ -91,6 +93,7 @@ void MainQuestionScene::ParentActiveEnable() {
 
 Routine MainOutlineScene::loadSubScene(int id) {
     co_await loadSubSceneWithObjects(id);
+    findComponent<OperateFilm>()->List = findComponent<platform::ScrollList>("scrolllist_film");
 }
 
 void MainOutlineScene::ParentActiveEnable() {

@@ -1,5 +1,6 @@
 #include "frame/scenes/case/main_setting.h"
 
+#include "deduction/cards/card_setting.h"
 #include "frame/events/event_player.h"
 #include "frame/events/title/event_title_button.h"
 #include "frame/log/debug.h"
@@ -7,6 +8,8 @@
 #include "frame/scenes/case/timer.h"
 #include "frame/scenes/scene_base.h"
 #include "platform/controls/button.h"
+#include "ui/guide/guide_message.h"
+#include "ui/menu/event_menu_tab_button.h"
 
 namespace casebook {
 namespace {
@@ -17,8 +20,10 @@ constexpr std::array<std::string_view, 3> staticObjNames{"settingTop", "Cards", 
 struct Registry {
     Handle<SceneObject> settingTop;
     MainSetting::Cards cards;
-    MainSetting::CardsByName cardsByName;
+    MainSetting::Cards listedCards;
     std::vector<Handle<SceneObject>> photos;
+    Handle<EventMenuTabButton> menu;
+    Handle<GuideMessage> guideMessage;
     Handle<SceneObject> touchIcon;
     Handle<SceneObject> tutorialWindow;
     Handle<Timer> timer;
@@ -28,6 +33,12 @@ struct Registry {
 
 Registry& registry() {
     return perRun<Registry>();
+}
+
+Handle<CardSetting>* findListedCard(std::string_view name) {
+    auto& cards = registry().listedCards;
+    const auto found = std::ranges::find_if(cards, [&](const auto& card) { return card && card->name() == name; });
+    return found == cards.end() ? nullptr : &*found;
 }
 
 Handle<SceneObject> findAndHide(std::string_view name) {
@@ -54,10 +65,19 @@ void MainSetting::created() {
 
 void MainSetting::registerCards() {
     if (const auto cards = object().child("Cards")) {
-        registry().cards = cards->getAllInTree<Card>();
+        registry().cards = cards->getAllInTree<CardSetting>();
     }
-    for (const auto& card : registry().cards) {
-        registry().cardsByName[card->name()] = card;
+    const Cards& found = registry().cards;
+    const auto sort = object().child("CardSort");
+    for (const auto& card : sort ? sort->get<CardSort>()->SortArray : found) {
+        if (std::ranges::find(found, card) == found.end()) {
+            continue;
+        }
+        if (Handle<CardSetting>* namesake = findListedCard(card->name())) {
+            *namesake = card;
+        } else {
+            registry().listedCards.push_back(card);
+        }
     }
 }
 
@@ -72,6 +92,8 @@ void MainSetting::registerControls() {
     if (const auto timer = object().child("Timer")) {
         registry().timer = timer->get<Timer>();
     }
+    registry().menu = findComponent<EventMenuTabButton>("menu_tab");
+    registry().guideMessage = findComponent<GuideMessage>("guide_message");
     registry().touchIcon = findAndHide("touch_icon_s");
     if ((registry().titleIcon = findComponent<EventTitleButton>("TitleButton"))) {
         bindTaps(*registry().titleIcon->object().get<platform::Button>());
@@ -126,17 +148,18 @@ MainSetting::Cards MainSetting::getCards() {
     return registry().cards;
 }
 
-const MainSetting::CardsByName& MainSetting::getCardDic() {
-    return registry().cardsByName;
+const MainSetting::Cards& MainSetting::getCardDic() {
+    std::erase(registry().listedCards, nullptr);
+    return registry().listedCards;
 }
 
-Handle<MainSetting::Card> MainSetting::getCard(std::string_view card_name) {
-    const auto found = getCardDic().find(card_name);
-    if (found == getCardDic().end()) {
+Handle<CardSetting> MainSetting::getCard(std::string_view card_name) {
+    const Handle<CardSetting>* found = findListedCard(card_name);
+    if (!found) {
         Debug::LogWarning("CardName KeyNotFount : {}", card_name);
         return {};
     }
-    return found->second;
+    return *found;
 }
 
 std::vector<Handle<SceneObject>> MainSetting::getPhotos() {
@@ -147,6 +170,14 @@ Handle<SceneObject> MainSetting::getPhoto(std::string_view name) {
     const auto& photos = registry().photos;
     const auto found = std::ranges::find_if(photos, [&](const auto& photo) { return photo && photo->name() == name; });
     return found == photos.end() ? nullptr : *found;
+}
+
+Handle<EventMenuTabButton> MainSetting::getMenu() {
+    return registry().menu;
+}
+
+Handle<GuideMessage> MainSetting::getGuideMessage() {
+    return registry().guideMessage;
 }
 
 Handle<SceneObject> MainSetting::getTouchIcon() {

@@ -4,7 +4,10 @@
 
 namespace casebook {
 
+class CardSetting;
+class EventMenuTabButton;
 class EventTitleButton;
+class GuideMessage;
 class OriginalFade;
 class Timer;
 
@@ -12,24 +15,25 @@ class Timer;
 /// shares. Outside a case every getter gives nothing.
 class MainSetting final : public Component {
 public:
-    using Card = MainObjBase;
-    using Cards = std::vector<Handle<Card>>;
-    using CardsByName = std::map<std::string, Handle<Card>, std::less<>>;
+    using Cards = std::vector<Handle<CardSetting>>;
 
     static bool isAwaked();
     static Handle<SceneObject> getSettingTop();
 
     /// In the order of the hierarchy.
     static Cards getCards();
-    static const CardsByName& getCardDic();
+    /// Those that can be asked for by name, in the order of the lists: all, unless a `CardSort` says otherwise.
+    static const Cards& getCardDic();
     /// Empty, after a warning, for an unknown name.
-    static Handle<Card> getCard(std::string_view card_name);
+    static Handle<CardSetting> getCard(std::string_view card_name);
     /// Runs the set-up of all cards side by side, and waits for it.
     static Routine setUpCards();
 
     static std::vector<Handle<SceneObject>> getPhotos();
     static Handle<SceneObject> getPhoto(std::string_view name);
 
+    static Handle<EventMenuTabButton> getMenu();
+    static Handle<GuideMessage> getGuideMessage();
     static Handle<SceneObject> getTouchIcon();
     static Handle<SceneObject> getTutorialWindow();
     static Handle<Timer> getTimer();

@@ -1,5 +1,6 @@
 #include "frame/scenes/case/main_state_change.h"
 
+#include "deduction/cards/card_setting.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
@@ -14,6 +15,8 @@
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
+#include "ui/guide/guide_message.h"
+#include "ui/menu/event_menu_tab_button.h"
 
 namespace casebook {
 namespace {
@@ -53,6 +56,7 @@ Routine MainStateChange::play(Handle<SceneObject>) {
         co_return;
     }
     const InputBlock block;
+    enableMenuTab(false);
     const std::string oldName = MainStateMng::getStateName();
     const Handle<SceneObject> oldTop = findTopObject(oldName);
     if (SubID >= 0) {
@@ -102,6 +106,9 @@ Routine MainStateChange::resetSharedObjects() {
     if (MainSetting::isAwaked()) {
         co_await bindMainSetting();
         mainSetting->collectChild();
+    }
+    if (const auto guide = MainSetting::getGuideMessage()) {
+        guide->show(false);
     }
 }
 

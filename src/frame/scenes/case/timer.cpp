@@ -3,6 +3,7 @@
 #include "frame/events/block_all_icon.h"
 #include "frame/log/debug.h"
 #include "frame/scenes/case/main_state_mng.h"
+#include "ui/menu/event_menu_tab_button.h"
 
 namespace casebook {
 namespace {
@@ -13,7 +14,7 @@ double now() {
 
 bool canPlayerSearch() {
     return MainStateMng::isSearchCriminalMode() && MainStateMng::getState() == eMainState::Spot &&
-           !BlockAllIcon::Instance()->isBlocked();
+           !BlockAllIcon::Instance()->isBlocked() && !isTabMenuOpen();
 }
 
 } // namespace
