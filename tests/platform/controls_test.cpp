@@ -182,6 +182,18 @@ TEST_F(Controls, AToggleStepsThroughItsStatesAndTellsOfThoseSetFromCodeToo) {
     EXPECT_THAT(takeReports(Severity::Error), ElementsAre(HasSubstr("no state \"C\"")));
 }
 
+TEST_F(Controls, TheTintOfOneWithinAnotherIsMultipliedAndNotLost) {
+    play(R"(
+- name: panel
+  Button: {Size: 200, Disabled: {Tint: [0.5, 0.5, 0.5]}}
+  children: [{name: lamp, Sprite: {Size: 20}, Button: {Touchable: false, Normal: {Tint: [1, 0.5, 0]}}}]
+)");
+    findComponent<Button>("panel")->setAvailable(false);
+    EXPECT_EQ(findComponent<Sprite>()->tint(), (Color{0.5f, 0.25f, 0}));
+    findComponent<Button>("panel")->setAvailable(true);
+    EXPECT_EQ(findComponent<Sprite>()->tint(), (Color{1, 0.5f, 0}));
+}
+
 TEST_F(Controls, ASliderFollowsADragButNotATap) {
     playAndListen(R"(
 - name: volume

@@ -27,6 +27,7 @@ public:
     /// The normal state or the disabled one.
     void setAvailable(bool isAvailable) { setState(isAvailable ? ControlState::Normal : ControlState::Disabled); }
 
+    Color tint() const override { return dresser_.tint(); }
     bool acceptsInput() const override;
 
 protected:

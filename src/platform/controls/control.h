@@ -35,6 +35,9 @@ public:
     float width() const { return area().width; }
     float height() const { return area().height; }
 
+    /// That of the look which it wears.
+    virtual Color tint() const { return white; }
+
     virtual bool acceptsInput() const { return isActiveAndEnabled(); }
     /// False where a part of the control is cut off, so that a press there goes on to what lies behind.
     virtual bool isPresentAt(Vec3 /*point*/) const { return true; }

@@ -1,31 +1,45 @@
 #include "platform/controls/look.h"
 
+#include "platform/controls/control.h"
 #include "platform/graphics/picture.h"
 #include "platform/graphics/sprite.h"
 #include "platform/scenes/fields.h"
 
+#include <algorithm>
+
 namespace platform {
+namespace {
+
+void takeTintFromControls(const Handle<Renderer>& renderer) {
+    if (!renderer) {
+        return;
+    }
+    Color tint = white;
+    for (Handle<SceneObject> object = renderer->object(); object; object = object->parent()) {
+        for (const auto& control : object->getAll<Control>()) {
+            tint = tint * control->tint();
+        }
+    }
+    renderer->setTint(tint);
+}
+
+} // namespace
 
 void Look::describe(Fields& fields) {
     fields("Tint", Tint)("Picture", Picture);
 }
 
 void Dresser::putOn(const Look& look, const SceneObject& object) {
-    tint(look.Tint, object);
+    setTint(look.Tint, object);
     showPicture(look.Picture, object);
 }
 
-void Dresser::tint(Color color, const SceneObject& object) {
-    for (const auto& renderer : std::exchange(tinted_, {})) {
-        if (renderer) {
-            renderer->setTint(white);
-        }
-    }
+void Dresser::setTint(Color color, const SceneObject& object) {
+    tint_ = color;
+    std::ranges::for_each(std::exchange(tinted_, {}), takeTintFromControls);
     if (color != white) {
         tinted_ = object.getAllInTree<Renderer>(Include::Inactive);
-        for (const auto& renderer : tinted_) {
-            renderer->setTint(color);
-        }
+        std::ranges::for_each(tinted_, takeTintFromControls);
     }
 }
 

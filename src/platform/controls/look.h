@@ -9,7 +9,7 @@ class Renderer;
 
 /// How a control looks in one of its states.
 struct Look {
-    /// Multiplied into the control and all that is drawn below it, such as its label.
+    /// Multiplied into the control and all that is drawn below it, such as its label or another control.
     Color Tint = white;
     /// Shown in place of the sprite's own picture.
     std::shared_ptr<const platform::Picture> Picture;
@@ -21,11 +21,13 @@ struct Look {
 class Dresser {
 public:
     void putOn(const Look& look, const SceneObject& object);
+    Color tint() const { return tint_; }
 
 private:
-    void tint(Color color, const SceneObject& object);
+    void setTint(Color color, const SceneObject& object);
     void showPicture(const std::shared_ptr<const Picture>& picture, const SceneObject& object);
 
+    Color tint_ = white;
     std::vector<Handle<Renderer>> tinted_;
     std::optional<std::shared_ptr<const Picture>> ownPicture_;
 };

@@ -26,6 +26,8 @@ public:
     void setState(int index);
     void setState(std::string_view stateName);
 
+    Color tint() const override { return dresser_.tint(); }
+
 private:
     void created() override;
     void tapped() override;
