@@ -27,7 +27,7 @@ protected:
     }
 
     void expectTheCaseToStart() {
-        player.waitUntil("the case starts", [this] { return player.volumeOf("game_start").has_value(); });
+        player.waitUntil("the case starts", [] { return currentMystery() != nullptr; });
     }
 };
 
@@ -124,6 +124,15 @@ TEST_F(CaseList, ACaseInProgressIsRestartedOnlyAfterAYes) {
     expectTheCaseToStart();
     EXPECT_FALSE(progressOf(0).IsPlaying);
     EXPECT_TRUE(progressOf(0).IsClear);
+}
+
+TEST_F(CaseList, ContinuingACaseKeepsItInProgress) {
+    progressOf(0).setPlayingFlg(true);
+    player.openSlot(0);
+    player.pickCase(0);
+    player.tap("start_menu/select_menu_03");
+    expectTheCaseToStart();
+    EXPECT_TRUE(progressOf(0).IsPlaying);
 }
 
 } // namespace
