@@ -21,7 +21,7 @@ protected:
             "WAYLAND_DISPLAY",
             "SDL_VIDEODRIVER",
             "SDL_AUDIODRIVER=dummy",
-            "XDG_RUNTIME_DIR=" + root(),
+            "XDG_RUNTIME_DIR",
             "XDG_DATA_HOME=" + root(),
             "LSAN_OPTIONS=print_suppressions=0:suppressions='" CASEBOOK_SOURCE_DIR "/tests/window/outside_leaks.txt'",
         };

@@ -61,7 +61,8 @@ TEST_F(StartUp, ASecondCopyOnTheUsersStoreIsRefused) {
 }
 
 TEST_F(StartUp, WithoutASoundDeviceItWarnsOnceAndRunsUntilItIsToldToEnd) {
-    Process game = launch({invisibly, "SDL_AUDIODRIVER=absent"}, {"--save-dir", root() + "/elsewhere"});
+    Process game =
+        launch({invisibly, "SDL_AUDIODRIVER=alsa", "AUDIODEV=absent"}, {"--save-dir", root() + "/elsewhere"});
     ASSERT_TRUE(eventually([&] { return !game.output().empty(); }));
     EXPECT_FALSE(game.hasEnded());
     game.signal(SIGTERM);

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -16,6 +17,15 @@ constexpr int channelCount = 48;
 constexpr int bufferFrames = 1024;
 /// The device runs a little behind the frame clock. For this many seconds a sound may outlast its voice.
 constexpr double longestLag = 0.5;
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a page of errors. Whether it is in use at all is SDL's choice.
+void silenceAlsa() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(ignoreAlsaError);
+    }
+}
 
 } // namespace
 
@@ -52,6 +62,7 @@ private:
 };
 
 SoundDevice::SoundDevice() : silentSamples_(bufferFrames * 2 * sizeof(std::int16_t)) {
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
         report(Severity::Warning, "There is no sound device, so the game is silent ({})", SDL_GetError());

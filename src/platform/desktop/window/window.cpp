@@ -14,17 +14,20 @@ namespace {
 
 constexpr glm::ivec2 smallestSize{240, 160};
 
-/// Without a display SDL falls back on drivers that show nothing.
-bool isInvisibleUnasked() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (!asked || *asked == '\0') && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value != '\0';
+}
+
+/// Left to itself, SDL falls back on drivers that show nothing. Wayland complains aloud without its runtime folder.
+void chooseVisibleDrivers() {
+    if (!isSet(SDL_HINT_VIDEODRIVER)) {
+        const char* drivers = isSet("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    }
 }
 
 SDL_Window* createWindow(const char* title, glm::ivec2 size) {
-    if (isInvisibleUnasked()) {
-        throw std::runtime_error("there is no display to open a window on");
-    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -45,6 +48,7 @@ SDL_DisplayMode displayModeOf(SDL_Window* window) {
 } // namespace
 
 Window::Video::Video() {
+    chooseVisibleDrivers();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
