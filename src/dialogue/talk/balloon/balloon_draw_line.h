@@ -4,7 +4,6 @@
 
 namespace platform {
 class Renderer;
-class Sprite;
 } // namespace platform
 
 namespace casebook {
@@ -24,7 +23,6 @@ struct BalloonBlock {
 struct WindowArrowParam {
     Handle<SceneObject> arrow;
     Renderers mesh;
-    std::vector<Handle<platform::Sprite>> button;
 };
 
 /// One size of balloon: a row of clouds that runs from its object towards the middle of the stage, a tail, and spikes

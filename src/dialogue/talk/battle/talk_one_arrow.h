@@ -14,7 +14,6 @@ namespace casebook {
 struct TalkOneArrow {
     Handle<SceneObject> res;
     Handle<platform::SpriteText> text;
-    Handle<platform::ClipPlayer> anime;
     /// Where it hits; the two effects lie below it.
     Handle<SceneObject> effectPos;
     Handle<platform::ClipPlayer> damageEffect;

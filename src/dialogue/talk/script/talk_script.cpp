@@ -1,5 +1,6 @@
 #include "dialogue/talk/script/talk_script.h"
 
+#include "dialogue/talk/stage/talk_resources.h"
 #include "frame/log/debug.h"
 
 namespace casebook {
@@ -44,6 +45,20 @@ void PositioningParam::setParam(eTalkPosition pos, int talker, TalkParam::ePose 
         auto& place = this->*places[static_cast<size_t>(pos)];
         place->Talker = talker;
         place->Pose = pose;
+    }
+}
+
+void PositioningParam::applyPositioning() const {
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (const auto& place = this->*places[i]) {
+            setPositioning(*place, static_cast<eTalkPosition>(i));
+        }
+    }
+}
+
+void PositioningParam::setPositioning(const TalkPositionParam& param, eTalkPosition pos) {
+    if (param.Talker != TalkParam::TalkerInvalid && param.Pose != TalkParam::ePose::Invalid) {
+        TalkResources::Instance()->setReserveTalkerToSetPositioning(param.Talker, param.Pose, pos);
     }
 }
 

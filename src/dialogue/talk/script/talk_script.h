@@ -36,6 +36,11 @@ struct PositioningParam {
     void createParam(TalkParam::eTalkPosition pos);
     void setParam(TalkParam::eTalkPosition pos, int talker, TalkParam::ePose pose);
 
+    /// Reserves its places on the talk stage, for the talkers to come in together.
+    void applyPositioning() const;
+    /// Nothing is reserved without both a talker and a pose.
+    static void setPositioning(const TalkPositionParam& param, TalkParam::eTalkPosition pos);
+
     void debugOutput() const;
 };
 

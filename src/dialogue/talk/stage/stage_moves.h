@@ -47,6 +47,7 @@ private:
     void startReserved(bool bQuick);
     Routine finishReserved();
     void appear(int talker, Direction dir);
+    void vacate(Position pos);
     void beginCrossFade(int talker, Direction from, Direction to);
     Routine finishCrossFade(int talker, Direction from, Direction to);
     Routine slideOutOnceAtRest(Position pos, bool bQuick);

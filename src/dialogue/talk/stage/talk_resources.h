@@ -39,7 +39,7 @@ private:
     void becameInstance() override;
     Routine firstRun() override;
 
-    bool noteOverlayPositions();
+    void noteOverlayPositions();
 
     Vec3 initMaskPos_{0};
     Vec3 initBlockPos_{0};

@@ -56,6 +56,8 @@ public:
 protected:
     /// The talker, if it has that pose.
     Handle<Talker> talkerWith(int talker, Direction dir) const;
+    /// After a clean-up or the load of a whole scene.
+    void forgetWhatHasGone();
     /// Called when talkers may have gone.
     virtual void castChanged() = 0;
 

@@ -57,6 +57,9 @@ public:
     const PartFrames& getLeftEyeObj() const { return eyeLeft_.frames; }
     const PartFrames& getMouthObj() const { return mouth_.frames; }
 
+    /// Inserts into two parallel lists that stay in the order of the numbers.
+    static void sortWithObject(Handle<SceneObject> frame, int number, PartFrames& frames, std::vector<int>& numbers);
+
 private:
     /// An eye or the mouth.
     struct Part {
@@ -70,6 +73,7 @@ private:
 
     void setup();
     void sortOutParts();
+    PartFrames collectFrames(std::string_view word) const;
     void fitToScreen(SceneObject& frame) const;
     void makeTimings();
     void play(Part& part, std::shared_ptr<AnimParam> param, int loop_cnt);

@@ -94,6 +94,8 @@ private:
     std::map<Direction, Handle<Pose>> poseDir;
     Handle<TalkHeartFace> heartFace;
     Handle<platform::ClipPlayer> animation_;
+    /// Where the talker's object stood before that animation.
+    Vec3 restPosition_{0};
 };
 
 } // namespace casebook
