@@ -1,5 +1,11 @@
 #include "app/components.h"
 
+#include "dialogue/talk/stage/talk_resources.h"
+#include "dialogue/talk/balloon/balloon.h"
+#include "dialogue/talk/balloon/balloon_draw_line.h"
+#include "dialogue/talk/battle/talk_heart_face.h"
+#include "dialogue/talk/talkers/pose.h"
+#include "dialogue/talk/talkers/talker.h"
 #include "debug/debug_load_scene.h"
 #include "debug/debug_menu_factory.h"
 #include "deduction/cards/card_manager.h"
@@ -118,6 +124,7 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<MessageResource, MessageResourceSetter, MessageDrawer, EventSendMessage>();
     registry.add<SimpleMessageDraw, ColorMessageDraw, DrawNumberFraction>();
     registry.add<TalkSetting, TalkEventParser>();
+    registry.add<TalkResources, Talker, Pose, Balloon, BalloonDrawLine, TalkArrows, TalkHeartFace>();
     registry.add<CreditSetting, EventChangePage, CreditChangeSceneSetting, CreditButtonSetting>();
     registry.add<CardSetting, CardSort, CardResource, CardManager>();
     registry.add<EventMenuTabButton, EventMenuIconButton, EventMenuChangeOpen, EventMenuChangeShow>();

@@ -102,7 +102,7 @@ bool TalkHeartFace::isPlayingAnim() const {
 
 void TalkHeartFace::startHeart() {
     const auto stage = TalkResources::Instance();
-    Heart->setActiveWithChildren(true);
+    Heart->setActive(true);
     // The pace may have been set by another suspect's heart, which knows more of them.
     currentHeartbeat = HeartbeatInterval[std::min(static_cast<size_t>(stage->heartType), HeartbeatInterval.size() - 1)];
     if (!heartbeat_.isRunning()) {

@@ -50,7 +50,7 @@ public:
     bool isPlayingAnim() const;
 
     void startHeart();
-    void hiddenHeart() { Heart->setActiveWithChildren(false); }
+    void hiddenHeart() { Heart->setActive(false); }
     bool isShowHeart() const { return Heart->isActive(); }
     Routine heartbeat();
     void stopHeartbeat() { heartbeat_.stop(); }

@@ -23,6 +23,14 @@ ePoseDirection getPosePosition(ePose pose, eTalkPosition pos) {
     return static_cast<ePoseDirection>(static_cast<int>(pose) + (isRightPos(pos) ? PoseIDOffset_R : PoseIDOffset_L));
 }
 
+std::string getDirectionName(ePoseDirection dir) {
+    const int value = static_cast<int>(dir);
+    if (value < PoseIDOffset_L) {
+        return platform::nameOf(dir);
+    }
+    return platform::format("{}_L", static_cast<ePose>(value - PoseIDOffset_L));
+}
+
 bool isStagePos(eTalkPosition pos) {
     return pos >= eTalkPosition::RightFront && pos <= eTalkPosition::LeftBack;
 }

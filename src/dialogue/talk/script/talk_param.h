@@ -163,6 +163,8 @@ enum class eHeartType { Invalid = -1, Beat01, Beat02, Beat03, Beat04, Beat05, Be
 /// The pose id of a pose object: that of the left side for a name such as "pose03_l".
 int getPosePosition(std::string_view name, int pose);
 ePoseDirection getPosePosition(ePose pose, eTalkPosition pos);
+/// Such as "Anger_L". The left side's values are beyond those that the log knows by name.
+std::string getDirectionName(ePoseDirection dir);
 
 /// Whether it is one of the four places of the stage.
 bool isStagePos(eTalkPosition pos);

@@ -44,7 +44,7 @@ Routine StageMoves::setTalkerToAction(int talker, ePose pose, Position pos, eEff
     if (!isExistTalker(pos)) {
         co_await enterWithReserved(talker, pose, pos, bQuick);
     } else if (!isExistTalker(pos, talker)) {
-        co_await run(slideOut(pos, bQuick));
+        co_await run(slideOutOnceAtRest(pos, bQuick));
         co_await run(slideIn(talker, pose, pos, bQuick));
     } else if (isExistTalker(pos, talker, pose)) {
         updateEffect(talker, pose, pos, eff_type);
@@ -201,7 +201,7 @@ void StageMoves::updateEffect(int talker, ePose, Position pos, eEffectPackType e
     if (const auto effect = effectRes.find(name); effect != effectRes.end() && effect->second) {
         run(script->playEffect(dir, effect->second, pack->LoopCnt));
     } else {
-        Debug::Log("Not Setting Effect ! [{}]->[{}]->[{}]", talker, dir, name);
+        Debug::Log("Not Setting Effect ! [{}]->[{}]->[{}]", talker, TalkParam::getDirectionName(dir), name);
     }
     pack->PlaySE.play();
     playTalkerAnimation(pos, pack->Animation);

@@ -80,6 +80,7 @@ void TalkerRegistry::refresh() {
         }
     }
     forgetWhatHasGone();
+    platform::releaseUnusedAssets();
 }
 
 void TalkerRegistry::forgetWhatHasGone() {

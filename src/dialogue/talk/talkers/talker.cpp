@@ -92,7 +92,7 @@ void Talker::addParameter(const Talker& add_src) {
 
 bool Talker::addPose(Direction dir, Handle<Pose> pose) {
     if (isContainsPose(dir)) {
-        Debug::LogWarning("Already Add Pose {} {}", name(), dir);
+        Debug::LogWarning("Already Add Pose {} {}", name(), TalkParam::getDirectionName(dir));
         return false;
     }
     poseDir[dir] = std::move(pose);

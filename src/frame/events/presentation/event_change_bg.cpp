@@ -1,5 +1,6 @@
 #include "frame/events/presentation/event_change_bg.h"
 
+#include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/events/main_start_cache.h"
@@ -7,6 +8,15 @@
 #include "platform/graphics/renderer.h"
 
 namespace casebook {
+namespace {
+
+void suspendTalk(bool suspend) {
+    if (const auto stage = TalkResources::Instance()) {
+        stage->setSuspend(suspend);
+    }
+}
+
+} // namespace
 
 void EventChangeBG::describe(Fields& fields) {
     EventItemBase::describe(fields);
@@ -23,6 +33,8 @@ Routine EventChangeBG::play(Handle<SceneObject>) {
     const BorrowedBlockPlane plane;
     BlockAllIcon::Instance()->resetPos();
     const InputBlock block;
+    suspendTalk(true);
+    const Finally resumeTalk([] { suspendTalk(false); });
     if (IsFadeIn || IsFadeOut) {
         Fade::recolor(FadeColor);
     }

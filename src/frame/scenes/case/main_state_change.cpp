@@ -1,6 +1,7 @@
 #include "frame/scenes/case/main_state_change.h"
 
 #include "deduction/cards/card_setting.h"
+#include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
@@ -93,6 +94,9 @@ Routine MainStateChange::coverScreen() {
     }
     Fade::recolor(FadeColor);
     co_await run(Fade::startFadeOut());
+    if (const auto stage = TalkResources::Instance(); stage && stage->isReserveRefresh()) {
+        stage->refresh();
+    }
     if (isStopBGM) {
         co_await untilMusicEnds();
     }

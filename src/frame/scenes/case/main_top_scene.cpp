@@ -1,5 +1,6 @@
 #include "frame/scenes/case/main_top_scene.h"
 
+#include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
@@ -79,6 +80,9 @@ Routine MainTopScene::startCase() {
     MainStateMng::clearResidentTopObj();
     debugDrawTime("Call MainTopScene.Begin() ");
     const InputBlock block;
+    if (const auto stage = TalkResources::Instance()) {
+        stage->heartType = TalkParam::eHeartType::Beat01;
+    }
     co_await loadStandardScenes();
 
     const auto record = currentMystery();
