@@ -30,7 +30,8 @@ void TalkArrows::created() {
         commonFont_ = text->font();
         commonMat_ = text->material();
     }
-    side(eTeam::Player).arrows = {findArrow(FirstArrowPlayer), findArrow(SecondArrowPlayer), findArrow(ThirdArrowPlayer)};
+    side(eTeam::Player).arrows = {findArrow(FirstArrowPlayer), findArrow(SecondArrowPlayer),
+                                  findArrow(ThirdArrowPlayer)};
     side(eTeam::Criminal).arrows = {findArrow(FirstArrowCriminal), findArrow(SecondArrowCriminal),
                                     findArrow(ThirdArrowCriminal)};
     resetAll();
@@ -105,7 +106,8 @@ Routine TalkArrows::playAttackEvent(Attack attack) {
         const PlayHittingDelegate hit = i == 0            ? &TalkArrows::hitFirstArrow
                                         : i == hitCnt - 1 ? &TalkArrows::hitLastArrow
                                                           : &TalkArrows::hitChainArrow;
-        flights.push_back(start(playAnimAttack(one, delays[static_cast<size_t>(i)], suffix, hit, {attack, hitCnt, one})));
+        flights.push_back(
+            start(playAnimAttack(one, delays[static_cast<size_t>(i)], suffix, hit, {attack, hitCnt, one})));
     }
     co_await until([&] { return std::ranges::none_of(flights, &Task::isRunning); });
     bPlaying = false;

@@ -140,7 +140,8 @@ Routine StageMoves::slideOutAll(bool bQuick) {
     for (const Position pos : AllPositions) {
         run(slideOutOnceAtRest(pos, bQuick));
     }
-    co_await until([this] { return std::ranges::none_of(AllPositions, [this](Position pos) { return isExistTalker(pos); }); });
+    co_await until(
+        [this] { return std::ranges::none_of(AllPositions, [this](Position pos) { return isExistTalker(pos); }); });
 }
 
 Routine StageMoves::slideOutOnceAtRest(Position pos, bool bQuick) {

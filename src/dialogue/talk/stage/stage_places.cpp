@@ -29,7 +29,8 @@ WindowArrowPoseParam StagePlaces::getTalkerPoseArrowOffset(int talker, TalkParam
                  : WindowArrowPoseParam();
 }
 
-void StagePlaces::setTalkPositionParam(int talker, TalkParam::ePose pose, Position pos, TalkPositionParam::eState state) {
+void StagePlaces::setTalkPositionParam(int talker, TalkParam::ePose pose, Position pos,
+                                       TalkPositionParam::eState state) {
     if (TalkParam::isStagePos(pos)) {
         positionParam[static_cast<size_t>(pos)] = {talker, pose, state};
     }

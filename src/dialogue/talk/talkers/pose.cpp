@@ -123,7 +123,8 @@ void Pose::fitToScreen(SceneObject& frame) const {
     }
     const bool isWide = width >= OFFSET_THRESHOLD_1920_1080;
     if (const auto sprite = frame.get<platform::Sprite>(); sprite && frame.get<platform::Button>()) {
-        sprite->setOffset(sprite->offset() + (isWide ? PlatForm_1920_1080_ButtonOffset : PlatForm_1334_750_ButtonOffset));
+        sprite->setOffset(sprite->offset() +
+                          (isWide ? PlatForm_1920_1080_ButtonOffset : PlatForm_1334_750_ButtonOffset));
     }
     const Vec2 growth = isWide ? PlatForm_1920_1080_ScaleOffset : PlatForm_1334_750_ScaleOffset;
     frame.setLocalScale(frame.localScale() + Vec3(growth, 0));
@@ -179,8 +180,9 @@ bool Pose::isEndAnimation() const {
 }
 
 bool Pose::isEndPartsAnimation() const {
-    return std::ranges::none_of(std::array{&eyeRight_, &eyeLeft_, &mouth_},
-                                [](const Part* part) { return std::ranges::any_of(part->frames, platform::isTweening); });
+    return std::ranges::none_of(std::array{&eyeRight_, &eyeLeft_, &mouth_}, [](const Part* part) {
+        return std::ranges::any_of(part->frames, platform::isTweening);
+    });
 }
 
 void Pose::showFaceBase(bool show) {

@@ -65,7 +65,8 @@ Vec2 Talker::getTalkerPosition_Hide(TalkParam::eTalkPosition pos) const {
 PosingTable Talker::getQuestionPose(ePoseTiming timing) const {
     const auto table = QuestionPose.getQuestionPose(timing);
     if (!table) {
-        Debug::LogWarning("Not Setting QuestionPose!!! to set TalkSetting Object [Talker]Param {} {}", timing, myTalker);
+        Debug::LogWarning("Not Setting QuestionPose!!! to set TalkSetting Object [Talker]Param {} {}", timing,
+                          myTalker);
     }
     return table.value_or(PosingTable());
 }
@@ -73,7 +74,8 @@ PosingTable Talker::getQuestionPose(ePoseTiming timing) const {
 PosingTable Talker::getArrowPose(TalkParam::eArrowDamageType type) const {
     const auto table = ArrowPose.getArrowPose(type);
     if (!table) {
-        Debug::LogWarning("Not Setting ArrowDamageTable!!! to set TalkSetting Object [Talker]Param {} {}", type, myTalker);
+        Debug::LogWarning("Not Setting ArrowDamageTable!!! to set TalkSetting Object [Talker]Param {} {}", type,
+                          myTalker);
     }
     return table.value_or(PosingTable());
 }
