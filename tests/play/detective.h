@@ -20,6 +20,18 @@ public:
     void openSlot(int slot);
     /// From the case list to the start menu of the case with that id.
     void pickCase(int id);
+    /// From a launch, in the first slot, until the first page of that case's prologue shows.
+    void startCase(int id);
+
+    /// The page of a talk that asks for a tap, in the balloon or over the radio, as one line. Empty when none does.
+    std::string page() const;
+    std::string waitForPage();
+    /// Sends the page that shows or comes next, and gives its words.
+    std::string readPage();
+    /// Sends pages until one with these words shows, and leaves that one.
+    void readUntil(std::string_view words);
+    /// Sends whatever pages come until the condition holds.
+    void readUntil(std::string_view what, const Condition& condition);
 };
 
 /// The shipped game, just launched on an empty store.

@@ -95,8 +95,11 @@ public:
     void addToReport(std::string heading, std::function<std::string()> describe);
     [[noreturn]] void giveUp(std::string_view problem);
 
-private:
+protected:
+    /// Whether the condition came to hold in time.
     bool waitAtMost(double seconds, const Condition& condition);
+
+private:
     Aim waitForAim(const Target& target, bool mustReach);
     void sweep(std::vector<Vec2> fingers, Vec2 by, double seconds, int restFrames);
     void runFrame(double seconds);

@@ -1,5 +1,6 @@
 #include "frame/scenes/start_settings.h"
 
+#include "dialogue/talk/runner/call_talk_event.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
 #include "frame/events/screens/screen_commands.h"
@@ -17,13 +18,17 @@ void moveActiveChildren(const SceneObject& source, SceneObject& target) {
     }
 }
 
+template <class Entry>
+void copyEntries(const std::vector<Entry>& source, std::vector<Entry>& target, bool appends) {
+    if (!appends) {
+        target.clear();
+    }
+    target.insert(target.end(), source.begin(), source.end());
+}
+
 void copyList(const EventAutoPlay& source, SceneObject& target, bool appends) {
     const auto existing = target.get<EventAutoPlay>();
-    EventList& list = (existing ? existing : target.add<EventAutoPlay>())->AutoEvents;
-    if (!appends) {
-        list.clear();
-    }
-    list.insert(list.end(), source.AutoEvents.begin(), source.AutoEvents.end());
+    copyEntries(source.AutoEvents, (existing ? existing : target.add<EventAutoPlay>())->AutoEvents, appends);
 }
 
 void copyPush(const EventPush& source, SceneObject& target) {
@@ -57,7 +62,11 @@ void SettingParam::applyTo(SceneObject& target) const {
         case eSettingType::CopyPaste_AutoEvent: return copyList(*SourceObj->get<EventAutoPlay>(), target, AddAutoEvent);
         case eSettingType::CopyPaste_PushEvent: return copyPush(*SourceObj->get<EventPush>(), target);
         case eSettingType::CopyPaste_CallTalkEvent_Interrput:
-        case eSettingType::CopyPaste_CallTalkEvent_LoadAsyncSceneNames: return;
+            return copyEntries(SourceObj->get<CallTalkEventInterrupt>()->InterrputParam,
+                               target.get<CallTalkEvent>()->Interrupt, AddCallTalkInterrupt);
+        case eSettingType::CopyPaste_CallTalkEvent_LoadAsyncSceneNames:
+            return copyEntries(SourceObj->get<CallTalkEventLoadAsyncSceneNames>()->LoadAsyncSceneNames,
+                               target.get<CallTalkEvent>()->LoadAsyncSceneNames, false);
     }
 }
 

@@ -7,7 +7,6 @@
 namespace casebook {
 
 class TalkEventParser;
-struct MessageDrawInfo;
 
 /// The talk runner: plays one stored talk on the talk stage, line by line.
 ///
@@ -68,11 +67,12 @@ private:
     Routine firstRun() override;
     void completeEventCode();
     Routine loadTalkerScenes(std::vector<std::string> names);
-    Routine playHook(TalkInterruptParam hook);
-    void logHook(std::string_view move, const EventItemBase& command) const;
+    Routine playHook(Handle<EventItemBase> command);
 
-    Routine playOnce(EventParserArray script);
+    Routine openTalk();
     Routine playLines(EventParserArray script);
+    Routine closeTalk();
+
     Routine playLine(TalkEventParam line, Speaker speaker, bool isQuick);
     Routine speakOverRadio(TalkEventParam line, Speaker speaker);
     Routine speakInBalloon(TalkEventParam line, Speaker speaker);

@@ -1,0 +1,28 @@
+#include "dialogue/talk/runner/talk_snapshot.h"
+
+#include "frame/events/event_player.h"
+#include "frame/scenes/case/main_state_mng.h"
+
+namespace casebook::TalkSnapshot {
+namespace {
+
+RenderBG::CameraRef overlayCamera() {
+    return findComponent<platform::Camera>("OrthoCamera");
+}
+
+RenderBG::CameraRef roomCamera() {
+    return MainStateMng::getState() == eMainState::Spot ? findComponent<platform::Camera>("Main Camera") : nullptr;
+}
+
+} // namespace
+
+Routine takeAndShow(RenderLayer::eLayer layer) {
+    co_await run(RenderBG::Instance()->renderBG(layer, overlayCamera(), roomCamera()));
+    RenderBG::Instance()->showBG(overlayCamera(), roomCamera());
+}
+
+void hide() {
+    RenderBG::Instance()->hiddenBG(overlayCamera(), roomCamera());
+}
+
+} // namespace casebook::TalkSnapshot
