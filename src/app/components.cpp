@@ -12,15 +12,15 @@
 #include "dialogue/talk/balloon/balloon.h"
 #include "dialogue/talk/balloon/balloon_draw_line.h"
 #include "dialogue/talk/battle/talk_heart_face.h"
+#include "dialogue/talk/commands/event_talk_production.h"
+#include "dialogue/talk/commands/operate_talk_event.h"
+#include "dialogue/talk/commands/talker_commands.h"
+#include "dialogue/talk/runner/call_talk_event.h"
 #include "dialogue/talk/script/talk_event_parser.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "dialogue/talk/talkers/pose.h"
 #include "dialogue/talk/talkers/talker.h"
-#include "dialogue/talk/commands/event_talk_production.h"
-#include "dialogue/talk/commands/operate_talk_event.h"
-#include "dialogue/talk/commands/talker_commands.h"
-#include "dialogue/talk/runner/call_talk_event.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
@@ -117,7 +117,8 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<DebugMenuFactory>();
     registry.add<SLCard, SLLog, SliderVolume>();
     registry.add<CallTalkEvent, CallTalkEventInterrupt, CallTalkEventLoadAsyncSceneNames, OperateTalkEvent>();
-    registry.add<EventTalkProduction, EventTalkerOperate, EventEscapeTalker, TalkWindowOperator, EventHeartFaceOperator>();
+    registry
+        .add<EventTalkProduction, EventTalkerOperate, EventEscapeTalker, TalkWindowOperator, EventHeartFaceOperator>();
     registry.add<SaveDataMediator, SaveIcon, MysteryIDConverter, SaveMysteryDataSetter>();
     registry.add<EventEnvDataCheck, EventArriveQuestionFlagCheck, EventChangeSaveMysteryData>();
     registry.add<EventForceSave, EventResetSaveMysteryDataSetter, EventPlayFirstBoot, EventPlayVU>();

@@ -1,7 +1,7 @@
 #include "play/detective.h"
 
-#include "dialogue/messages/message_drawer.h"
-#include "platform/graphics/sprite_text.h"
+#include "save/save_data_mediator.h"
+#include "save/slots/save_mystery_env_data.h"
 
 namespace casebook::test {
 
@@ -28,7 +28,7 @@ void Detective::reachSlots() {
 void Detective::openSlot(int slot) {
     tap(platform::format("slot_{}", slot + 1));
     tap("slot_menu/select_menu_02");
-    waitFor("back_to_slots");
+    readUntil("the case list can be touched", [this] { return canTap("back_to_slots"); });
 }
 
 void Detective::pickCase(int id) {
@@ -41,21 +41,13 @@ void Detective::pickCase(int id) {
 
 void Detective::startCase(int id) {
     reachSlots();
+    for (int earlier = 0; earlier < id; ++earlier) {
+        SaveDataMediator::Instance()->getMysteryEnvData(earlier, 0)->setClearFlg(true);
+    }
     openSlot(0);
     pickCase(id);
     tap("start_menu/select_menu_02");
-    waitForPage();
-}
-
-std::string Detective::page() const {
-    for (const auto& drawer : findComponents<MessageDrawer>()) {
-        if (const auto icon = drawer->object().child("send_icon"); icon && icon->isActive()) {
-            std::string words = drawer->object().get<platform::SpriteText>()->text();
-            std::ranges::replace(words, '\n', ' ');
-            return words;
-        }
-    }
-    return {};
+    waitUntil("the prologue begins", [this] { return sees("title_card"); });
 }
 
 std::string Detective::waitForPage() {
@@ -68,7 +60,7 @@ std::string Detective::readPage() {
     // A page stays up while its effects and arrows play, and a hook may swallow a tap.
     for (int taps = 0; page() == words; ++taps) {
         if (taps == 20) {
-            giveUp(format("The page \"{}\" cannot be sent", words));
+            giveUp(platform::format("The page \"{}\" cannot be sent", words));
         }
         tapScreen();
         waitAtMost(2, [&] { return page() != words; });
@@ -77,7 +69,7 @@ std::string Detective::readPage() {
 }
 
 void Detective::readUntil(std::string_view words) {
-    readUntil(format("a page says \"{}\"", words), [&] { return page().find(words) != std::string::npos; });
+    readUntil(platform::format("a page says \"{}\"", words), [&] { return page().find(words) != std::string::npos; });
 }
 
 void Detective::readUntil(std::string_view what, const Condition& condition) {

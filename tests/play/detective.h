@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/play_test.h"
+#include "support/talk_watch.h"
 
 namespace casebook::test {
 
@@ -20,11 +21,10 @@ public:
     void openSlot(int slot);
     /// From the case list to the start menu of the case with that id.
     void pickCase(int id);
-    /// From a launch, in the first slot, until the first page of that case's prologue shows.
+    /// From a launch, in the first slot, until that case's prologue begins. The cases before it count as solved.
     void startCase(int id);
 
-    /// The page of a talk that asks for a tap, in the balloon or over the radio, as one line. Empty when none does.
-    std::string page() const;
+    std::string page() const { return shownPage(); }
     std::string waitForPage();
     /// Sends the page that shows or comes next, and gives its words.
     std::string readPage();

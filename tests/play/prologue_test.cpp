@@ -1,6 +1,5 @@
 #include "play/detective.h"
 
-#include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/overlays/render_bg.h"
 #include "save/save_data_mediator.h"
@@ -19,15 +18,6 @@ enum Cast { Nobody = -1, Wren = 1, Tuckett, Posy, Bunce, Vane };
 
 class Prologue : public GameTest {
 protected:
-    /// Right front, right back, left front, left back.
-    static std::vector<int> onStage() {
-        std::vector<int> talkers;
-        for (const auto pos : TalkResources::AllPositions) {
-            talkers.push_back(TalkResources::Instance()->getTalker(pos));
-        }
-        return talkers;
-    }
-
     static SaveMysteryEnvData& progressOf(int id) { return *SaveDataMediator::Instance()->getMysteryEnvData(id, 0); }
 
     void readTo(std::string_view words, std::string_view shot) {
@@ -44,7 +34,7 @@ protected:
 
 TEST_F(Prologue, TheFirstIntroducesTheCrimeAndTheSuspects) {
     player.startCase(0);
-    EXPECT_THAT(player.page(), StartsWith("Station to Wren."));
+    EXPECT_THAT(player.waitForPage(), StartsWith("Station to Wren."));
     EXPECT_TRUE(player.sees("system_window/belt"));
     EXPECT_THAT(onStage(), ElementsAre(Nobody, Nobody, Wren, Tuckett));
     EXPECT_TRUE(player.volumeOf("story"));
@@ -81,12 +71,7 @@ TEST_F(Prologue, TheFirstIntroducesTheCrimeAndTheSuspects) {
 }
 
 TEST_F(Prologue, TheSecondLeadsToTheSearch) {
-    player.reachSlots();
-    progressOf(0).setClearFlg(true);
-    progressOf(1).setAppearFlg(true);
-    player.openSlot(0);
-    player.pickCase(1);
-    player.tap("start_menu/select_menu_02");
+    player.startCase(1);
     player.waitForText("Gerald Is Missing");
     player.wait(1);
     player.shot("prologue_title_card");
@@ -133,7 +118,7 @@ TEST_F(Prologue, LeavingInMidTalkLeavesNothingBehind) {
         EXPECT_EQ(frameClock().timeScale(), 1);
 
         player.startCase(0);
-        EXPECT_THAT(player.page(), StartsWith("Station to Wren."));
+        EXPECT_THAT(player.waitForPage(), StartsWith("Station to Wren."));
         EXPECT_THAT(onStage(), ElementsAre(Nobody, Nobody, Wren, Tuckett));
     }
 }

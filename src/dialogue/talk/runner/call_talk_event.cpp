@@ -19,7 +19,8 @@ struct RunningTalks {
 };
 
 std::string withMysteryNumber(std::string_view name) {
-    const int number = SaveDataMediator::isInstance() ? SaveDataMediator::Instance()->getCurrentSelectMysteryID() + 1 : 0;
+    const int number =
+        SaveDataMediator::isInstance() ? SaveDataMediator::Instance()->getCurrentSelectMysteryID() + 1 : 0;
     return format("ev{:03}_{}", number, name);
 }
 
