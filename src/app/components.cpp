@@ -2,9 +2,16 @@
 
 #include "debug/debug_load_scene.h"
 #include "debug/debug_menu_factory.h"
+#include "deduction/board/event_question_update.h"
+#include "deduction/board/node_commands.h"
+#include "deduction/board/question_setting.h"
+#include "deduction/board/terms_checker.h"
 #include "deduction/cards/card_manager.h"
 #include "deduction/cards/card_resource.h"
 #include "deduction/cards/card_setting.h"
+#include "deduction/evaluation/evaluation_judge.h"
+#include "deduction/evaluation/evaluation_rank_obj.h"
+#include "deduction/evaluation/event_evaluation_rank.h"
 #include "dialogue/messages/event_send_message.h"
 #include "dialogue/messages/message_drawer.h"
 #include "dialogue/messages/message_labels.h"
@@ -133,6 +140,10 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<TalkSetting, TalkEventParser>();
     registry.add<TalkResources, Talker, Pose, Balloon, BalloonDrawLine, TalkArrows, TalkHeartFace>();
     registry.add<CreditSetting, EventChangePage, CreditChangeSceneSetting, CreditButtonSetting>();
+    registry.add<QuestionSetting, TermsChecker, QuestionSaveDataUpdate, EventQuestionUpdate>();
+    registry.add<EventQuestionSelect, EventCriminalSelect, EventQuestionSetSelectWindow>();
+    registry
+        .add<EvaluationSetting, EvaluationJudgeSetting, EventEvaluationRank, EvaluationRankObj, EventShowForcusObj>();
     registry.add<CardSetting, CardSort, CardResource, CardManager>();
     registry.add<EventMenuTabButton, EventMenuIconButton, EventMenuChangeOpen, EventMenuChangeShow>();
     registry.add<GuideMessage, EventUpdateGuideMessage>();
