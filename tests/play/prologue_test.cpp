@@ -80,6 +80,7 @@ TEST_F(Prologue, TheSecondLeadsToTheSearch) {
     EXPECT_THAT(onStage(), ElementsAre(Bunce, Nobody, Wren, Tuckett));
     readTo("Her sourdough starter", "prologue_gerald");
     EXPECT_TRUE(player.sees("print_photo002_001"));
+    EXPECT_EQ(onStage().front(), Nobody);
 
     player.readUntil("the prologue is over", [] { return !findObject("main_prolougue"); });
     EXPECT_TRUE(progressOf(1).IsPlaying);
