@@ -146,7 +146,7 @@ void addGameComponents(platform::ComponentRegistry& registry) {
         .add<EvaluationSetting, EvaluationJudgeSetting, EventEvaluationRank, EvaluationRankObj, EventShowForcusObj>();
     registry.add<CardSetting, CardSort, CardResource, CardManager>();
     registry.add<EventMenuTabButton, EventMenuIconButton, EventMenuChangeOpen, EventMenuChangeShow>();
-    registry.add<GuideMessage, EventUpdateGuideMessage>();
+    registry.add<GuideMessage, EventUpdateGuideMessage, EventTopCardSelect, EventHelp>();
     registry.add<OperateFilm, ECBScroll, SLFilm>();
 }
 
