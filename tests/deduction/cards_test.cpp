@@ -74,7 +74,9 @@ protected:
                                               moreCards, moreChildren));
     }
 
-    static CardSetting& card(std::string_view shortName) { return *MainSetting::getCard(format("card001_{}", shortName)); }
+    static CardSetting& card(std::string_view shortName) {
+        return *MainSetting::getCard(format("card001_{}", shortName));
+    }
 
     CardSetting& place(std::string_view shortName, Vec3 position = Vec3(0)) {
         card(shortName).object().setPosition(position);
@@ -96,8 +98,8 @@ TEST_F(Cards, HoldTextsWhileTheMiddleOfAnEdgeIsOnScreen) {
         Vec2 middle;
         bool hasTexts;
     } places[] = {
-        {{0, 0}, true},     {{580, 0}, false},    {{579.9f, 0}, true}, {{-644.1f, 0}, false}, {{-644, 0}, true},
-        {{0, 370}, false},  {{0, 369.9f}, true},  {{0, -434.1f}, false}, {{0, -434}, true},   {{500, 330}, false},
+        {{0, 0}, true},    {{580, 0}, false},   {{579.9f, 0}, true},   {{-644.1f, 0}, false}, {{-644, 0}, true},
+        {{0, 370}, false}, {{0, 369.9f}, true}, {{0, -434.1f}, false}, {{0, -434}, true},     {{500, 330}, false},
     };
     startCase();
     for (const auto& [middle, hasTexts] : places) {

@@ -62,7 +62,12 @@ TEST_F(Guide, ShowsTheFirstRuleThatHoldsIfThatHasAText) {
         std::vector<int> flags;
         std::vector<std::string> texts;
     } cases[] = {
-        {{}, {"Look around"}}, {{3}, {"Find the clock"}}, {{3, 4}, {"Look around"}}, {{1, 3}, {}}, {{2, 3}, {}}, {{6}, {}},
+        {{}, {"Look around"}},
+        {{3}, {"Find the clock"}},
+        {{3, 4}, {"Look around"}},
+        {{1, 3}, {}},
+        {{2, 3}, {}},
+        {{6}, {}},
     };
     for (const auto& [flags, texts] : cases) {
         MainSetting::getGuideMessage()->show(false);

@@ -51,7 +51,8 @@ protected:
 };
 
 TEST_F(TabMenu, IsOfferedOnlyInTheSpotAndAtTheQuestions) {
-    const std::pair<const char*, bool> states[] = {{"main_spot", true}, {"main_option", false}, {"main_question", true}};
+    const std::pair<const char*, bool> states[] = {
+        {"main_spot", true}, {"main_option", false}, {"main_question", true}};
     for (const auto& [state, isOffered] : states) {
         playNew(format("MainStateChange: {{NextState: {}}}", state));
         EXPECT_FALSE(player.canTap("menu_tab")) << state;
