@@ -1,5 +1,3 @@
-#include "dialogue/messages/message_resource.h"
-#include "dialogue/talk/battle/talk_heart_face.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/event_player.h"
@@ -15,15 +13,18 @@ using enum eTalkPosition;
 
 constexpr int wren = 1, tuckett = 2, vane = 5;
 
-/// The shipped stage and talkers, directed by hand in front of the title.
+/// The shipped stage and talkers, directed by hand while the first prologue waits for a tap.
 class ShippedStage : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        player.reachTitle();
+        player.startCase(0);
+        player.waitForPage();
         stage = TalkResources::Instance();
         for (int talker = 1; talker <= 8; ++talker) {
-            platform::scenes().load(format("talker{:03}", talker), platform::LoadMode::Additive);
+            if (!stage->findTalker(talker)) {
+                platform::scenes().load(format("talker{:03}", talker), platform::LoadMode::Additive);
+            }
         }
         player.waitFrames();
         enter(tuckett, LeftBack);
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(ShippedStage, AFullPageFitsItsBalloonAndTheBalloonTheScreen) {
     enter(3, RightBack);
-    MessageDrawInfo page{"Somebody wound the clockwork\nBACKWARDS, and I mean to know\nwho would do such a mean thing.",
+    MessageDrawInfo page{"Somebody wound the clockwork\nBACKWARDS, and I mean to ask\nwho would do so mean a deed.",
                          platform::Font::standard(), stage->drawer->object().get<platform::SpriteText>()->material()};
     for (const eTalkPosition pos : TalkResources::AllPositions) {
         for (const eWindowType type : {eWindowType::Normal, eWindowType::Think, eWindowType::Spike}) {
@@ -92,6 +93,35 @@ TEST_F(ShippedStage, EveryEffectPackShowsOnBothSidesAndEnds) {
             finish(stage->waitUpdateEffect(stage->getTalker(pos), pos, pack));
         }
     }
+}
+
+TEST_F(ShippedStage, FourVolleysBreakTheHeart) {
+    using Team = TalkArrows::eTeam;
+    constexpr int oneWord = 601021, alibi = 601031, threeWords = 605011;
+    int volleys = 0;
+    const auto shoot = [&](Team team, int words, eArrowState state, int damage) {
+        stage->readySetArrows(team, words);
+        stage->showGargoyleAll();
+        player.wait(0.5);
+        player.shot(format("volley{}-0", ++volleys));
+        stage->actionArrows(team, state, eHeartType::Beat05, damage);
+        for (int moment = 1; stage->isPlayingArrows() && moment < 20; ++moment) {
+            player.wait(0.3);
+            player.shot(format("volley{}-{}", volleys, moment));
+        }
+        EXPECT_FALSE(stage->isPlayingArrows());
+    };
+
+    shoot(Team::Player, oneWord, eArrowState::Front_NoDamage, 0);
+    EXPECT_EQ(stage->getTalkPose(vane), ePose::Delight);
+    shoot(Team::Criminal, alibi, eArrowState::Both_DamageSmall, 0);
+    EXPECT_EQ(stage->getTalkPose(tuckett), ePose::Distress);
+    for (int state = 1; state <= 4; ++state) {
+        EXPECT_TRUE(player.sees("beating") && player.sees(format("state{}/mask", state))) << state;
+        shoot(Team::Player, threeWords, eArrowState::Front_DamageMiddle, 1);
+    }
+    EXPECT_FALSE(player.sees("beating"));
+    EXPECT_THAT(player.takeSounds(), testing::Contains("heart_break"));
 }
 
 } // namespace
