@@ -2,7 +2,7 @@
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "platform/graphics/renderer.h"
-#include "small_stage.h"
+#include "support/small_stage.h"
 
 namespace casebook::test {
 namespace {

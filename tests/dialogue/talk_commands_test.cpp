@@ -1,6 +1,4 @@
 #include "dialogue/talk/balloon/balloon.h"
-#include "dialogue/talk/stage/talk_resources.h"
-#include "dialogue/talk/talkers/talker.h"
 #include "frame/events/flags/flag_conditions.h"
 #include "frame/overlays/mask.h"
 #include "frame/overlays/render_bg.h"
@@ -22,10 +20,8 @@ using testing::IsSupersetOf;
 class TalkCommands : public TalkFixture {
 protected:
     void SetUp() override {
-        writeCase();
         writeScene("m001_save_data_GBR", "- SaveMysteryDataSetter: {CardDatas: [card001_evi_001]}");
-        startCase();
-        loadTalkers();
+        raiseCurtain();
     }
 
     static std::string direction(std::string_view command, int talker, std::string_view pose, std::string_view pos) {
@@ -38,10 +34,6 @@ protected:
         playNew(format("EventTalkerOperate: {{Operations: [{}]}}", directions));
         return frameClock().realTime() - startTime;
     }
-
-    static float xOf(int talker) {
-        return TalkResources::Instance()->findTalker(talker)->getMoveLocator()->position().x;
-    }
 };
 
 TEST_F(TalkCommands, DirectionsMoveTalkersInOrder) {
@@ -50,8 +42,8 @@ TEST_F(TalkCommands, DirectionsMoveTalkersInOrder) {
     EXPECT_NEAR(oneSlide, 0.9, 0.15);
     EXPECT_THAT(onStage(), ElementsAre(1, -1, 2, -1));
 
-    direct(direction("ChangePose", 1, "Delight", "RightFront") + direction("Remove", 2, "Normal", "LeftFront"));
-    EXPECT_EQ(TalkResources::Instance()->getTalkPose(1), ePose::Delight);
+    direct(direction("ChangePose", 1, "Distress", "RightFront") + direction("Remove", 2, "Normal", "LeftFront"));
+    EXPECT_EQ(stage->getTalkPose(1), ePose::Distress);
     EXPECT_THAT(onStage(), ElementsAre(1, -1, -1, -1));
 
     EXPECT_LT(direct(direction("RemoveNoWaitAnim", 1, "Normal", "RightFront") +
@@ -81,8 +73,8 @@ TEST_F(TalkCommands, TalkersStepAsideOnceAndBack) {
                  {"Escape: false", 250, -250}};
     for (const auto& [fields, right, left] : steps) {
         playNew(format("EventEscapeTalker: {{{}}}", fields));
-        EXPECT_FLOAT_EQ(xOf(1), right) << fields;
-        EXPECT_FLOAT_EQ(xOf(2), left) << fields;
+        EXPECT_FLOAT_EQ(placeOf(1).x, right) << fields;
+        EXPECT_FLOAT_EQ(placeOf(2).x, left) << fields;
     }
 }
 
@@ -107,7 +99,6 @@ TEST_F(TalkCommands, OnlyTheFirstTalkWhoseRuleHoldsIsPlayed) {
 }
 
 TEST_F(TalkCommands, TheBalloonOpensAtAPlaceAndCloses) {
-    const auto stage = TalkResources::Instance();
     playNew("TalkWindowOperator: {ShowWindow: true, TalkPos: LeftFront}");
     EXPECT_FLOAT_EQ(stage->getCurrentWindowRect(20).x, -240);
     playNew("TalkWindowOperator: {}");
@@ -115,12 +106,12 @@ TEST_F(TalkCommands, TheBalloonOpensAtAPlaceAndCloses) {
 }
 
 TEST_F(TalkCommands, TheHeartFaceCommandEndsAfterTheChange) {
-    direct(direction("Move", 3, "Normal", "RightFront"));
+    direct(direction("Move", 4, "Normal", "RightFront"));
     const auto heartState = [] { return static_cast<int>(currentMystery()->HeartState); };
     const int before = heartState();
     playNew("EventHeartFaceOperator: {addFigureState: 1}");
     EXPECT_EQ(heartState(), before + 1);
-    EXPECT_FALSE(TalkResources::Instance()->isBreakingGargoyle());
+    EXPECT_FALSE(stage->isBreakingGargoyle());
 }
 
 TEST_F(TalkCommands, AProductionPlaysItsStepsInTimeAndPutsThemAway) {

@@ -19,7 +19,7 @@ using testing::IsEmpty;
 constexpr auto talks = R"(
   {eventCode: ev001_short, EventParam: [{messageID: 1, talker: 1, pose: Normal}]},
   {eventCode: ev001_long, InitParam: {initPositioning: {LeftFront: {Talker: 2, Pose: Normal}}},
-   EventParam: [{messageID: 2, talker: 1, pose: Normal}, {messageID: 40, talker: 2, pose: Delight, pos: LeftFront}]},
+   EventParam: [{messageID: 2, talker: 1, pose: Normal}, {messageID: 40, talker: 2, pose: Distress, pos: LeftFront}]},
   {eventCode: ev001_aside, InitParam: {initPositioning: {LeftBack: {Talker: 1, Pose: Normal}}},
    EventParam: [{messageID: 1, talker: 3, pose: Normal, pos: RightBack}]},
   {eventCode: ev001_radio,
@@ -30,7 +30,7 @@ class TalkRunner : public TalkFixture {
 protected:
     /// Starts the game with the runner "talk", which has these fields, and these other objects.
     void startWith(std::string_view fields, std::string_view others = "") {
-        start(format("- {{name: talk, CallTalkEvent: {{LoadAsyncSceneNames: [talkers], {}}}}}\n{}{}", fields, others,
+        start(format("- {{name: talk, CallTalkEvent: {{LoadAsyncSceneNames: [cast], {}}}}}\n{}{}", fields, others,
                      talkStore(talks)));
     }
 
@@ -53,7 +53,7 @@ protected:
 TEST_F(TalkRunner, ContinueValuesComeFromTheLineBeforeAndFromTheStage) {
     using Speaker = CallTalkEvent::Speaker;
     boot();
-    TalkResources::Instance()->setTalkPositionParam(2, ePose::Delight, Position::LeftBack, {});
+    TalkResources::Instance()->setTalkPositionParam(2, ePose::Distress, Position::LeftBack, {});
     const auto resolve = [](int talker, const Speaker& previous) {
         const auto [who, pose, position, window] = CallTalkEvent::checkContinueParam(
             {.talker = talker, .pose = ePose::Continue, .pos = Position::Continue, .window = eWindowType::Continue},
@@ -63,7 +63,7 @@ TEST_F(TalkRunner, ContinueValuesComeFromTheLineBeforeAndFromTheStage) {
     const Speaker thinker{2, ePose::Anger, Position::RightBack, eWindowType::Think};
 
     EXPECT_EQ(resolve(TalkerContinue, {}), "1 Normal RightFront Normal");
-    EXPECT_EQ(resolve(TalkerContinue, thinker), "2 Delight LeftBack Think");
+    EXPECT_EQ(resolve(TalkerContinue, thinker), "2 Distress LeftBack Think");
     EXPECT_EQ(resolve(3, thinker), "3 Normal RightFront Think");
 }
 
@@ -214,7 +214,7 @@ TEST_F(TalkRunner, StartSettingsHandOverHooksAndTalkerScenes) {
         SourceObj: {{CallTalkEventInterrupt: {{InterrputParam: [{{EventBase: added}}]}}}}
       - SettingType: CopyPaste_CallTalkEvent_LoadAsyncSceneNames
         Target: talk
-        SourceObj: {{CallTalkEventLoadAsyncSceneNames: {{LoadAsyncSceneNames: [talkers]}}}}
+        SourceObj: {{CallTalkEventLoadAsyncSceneNames: {{LoadAsyncSceneNames: [cast]}}}}
 {})",
                  hook("Inter01_PrevTalkEvent", -1, "own"), talkStore(talks)));
     component<SceneStartSetting>("setting")->exeSetting();

@@ -3,7 +3,7 @@
 #include "dialogue/talk/talkers/talker.h"
 #include "frame/events/event_player.h"
 #include "platform/graphics/renderer.h"
-#include "small_stage.h"
+#include "support/small_stage.h"
 
 namespace casebook::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/motion/clip_player.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
-#include "small_stage.h"
+#include "support/small_stage.h"
 
 namespace casebook::test {
 namespace {

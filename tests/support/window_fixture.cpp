@@ -4,7 +4,7 @@
 
 namespace casebook::test {
 
-WindowFixture::WindowFixture() {
+WindowFixture::WindowFixture(std::string_view talkSetting) {
     writeContent("templates/question.yaml", R"(
 children:
   - {name: belt, Sprite: {Size: [600, 300]}}
@@ -12,8 +12,8 @@ children:
   - {name: "yes", position: [-100, -60], Button: {Size: 80}, EventAutoPlayStack: {}}
   - {name: "no", position: [100, -60], Button: {Size: 80}, EventAutoPlayStack: {}}
 )");
+    addToScene(residentScene, format("- TalkSetting: {{{}}}", talkSetting));
     addToScene(residentScene, R"(
-- TalkSetting: {}
 - MessageResource: {}
   children:
     - MessageResourceSetter:

@@ -8,7 +8,8 @@ namespace casebook::test {
 /// 2 with the pages "One", "Two" and "Three", and 40 "Quit?".
 class WindowFixture : public GameFixture {
 protected:
-    WindowFixture();
+    /// `talkSetting` holds the fields of the `TalkSetting`.
+    explicit WindowFixture(std::string_view talkSetting = "");
 
     static float blockDepth();
 };

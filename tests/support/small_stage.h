@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogue/talk/stage/talk_resources.h"
-#include "support/game_fixture.h"
+#include "support/window_fixture.h"
 
 namespace casebook::test {
 
@@ -10,7 +10,7 @@ namespace casebook::test {
 /// The scene "cast" has the talkers 1 to 4, each with the poses Normal and Distress for both sides; an arrow that hurts
 /// distresses them. They stand at x = +-250 in front and +-100 behind. Talker 4 has a heart face of three states.
 /// Effect pack 0 is a star and pack 1 a shock, 0.3 seconds each. The messages 10, 11, 12 and 20 are single words.
-class SmallStage : public GameFixture {
+class SmallStage : public WindowFixture {
 protected:
     using Position = TalkParam::eTalkPosition;
 

@@ -1,4 +1,4 @@
-#include "small_stage.h"
+#include "support/small_stage.h"
 
 #include "dialogue/talk/talkers/pose.h"
 #include "dialogue/talk/talkers/talker.h"
@@ -54,6 +54,8 @@ ClipPlayer: {Clips: {"${name}_set": {x: {0: 0, 0.1: 1}}, "${name}_success": {x: 
 )";
 
 constexpr auto cast = R"(
+- MessageResourceSetter:
+    MessageArray: {FontData: sans, FontMaterial: {}, MsgID: [10, 11, 12, 20], MsgString: [Who, When, Why, Never]}
 - {use: talker, with: {id: 1}}
 - {use: talker, with: {id: 2}}
 - {use: talker, with: {id: 3}}
@@ -70,15 +72,11 @@ constexpr auto cast = R"(
             LastDestroyObjects: [{name: pieces, ClipPlayer: {PlayOnActivation: true, Clips: {fall: {y: {0: 0, 0.3: -9}}}}}]
 )";
 
+constexpr auto settings = R"(
+    talker: {EyeParam: {ShowTime: [0.05, 0.05], Interval: 1}},
+    EffectPackType: [{Effect: Star}, {Animation: Shocked}])";
+
 constexpr auto services = R"(
-- TalkSetting:
-    talker: {EyeParam: {ShowTime: [0.05, 0.05], Interval: 1}}
-    EffectPackType: [{Effect: Star}, {Animation: Shocked}]
-- MessageResource: {}
-  children:
-    - MessageResourceSetter:
-        TargetCommon: true
-        MessageArray: {FontData: sans, FontMaterial: {}, MsgID: [10, 11, 12, 20], MsgString: [Who, When, Why, Never]}
 - name: stage
   TalkResources: {}
   children:
@@ -134,7 +132,7 @@ constexpr std::pair<const char*, const char*> sounds[] = {
 
 } // namespace
 
-SmallStage::SmallStage() {
+SmallStage::SmallStage() : WindowFixture(settings) {
     writeCase();
     writeContent("templates/pose.yaml", pose);
     writeContent("templates/talker.yaml", talker);
