@@ -28,6 +28,16 @@
 #include "dialogue/talk/stage/talk_resources.h"
 #include "dialogue/talk/talkers/pose.h"
 #include "dialogue/talk/talkers/talker.h"
+#include "exploration/camera/camera_point_setting.h"
+#include "exploration/camera/camera_setting.h"
+#include "exploration/camera/event_change_camera.h"
+#include "exploration/camera/event_zoom_camera.h"
+#include "exploration/camera/overview_commands.h"
+#include "exploration/camera/production_commands.h"
+#include "exploration/markers/event_set_marker_param_id.h"
+#include "exploration/markers/line.h"
+#include "exploration/markers/marker.h"
+#include "exploration/spot_config.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
@@ -139,6 +149,9 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<SimpleMessageDraw, ColorMessageDraw, DrawNumberFraction>();
     registry.add<TalkSetting, TalkEventParser>();
     registry.add<TalkResources, Talker, Pose, Balloon, BalloonDrawLine, TalkArrows, TalkHeartFace>();
+    registry.add<SpotConfig, CameraSetting, CameraPointSetting, Marker, Line, EventSetMarkerParamID>();
+    registry.add<EventChangeCamera, EventSetBirdsEyeView, EventCallBirdsEyeView, EventZoomCamera>();
+    registry.add<EventCameraMove, EventCameraMoveRevert>();
     registry.add<CreditSetting, EventChangePage, CreditChangeSceneSetting, CreditButtonSetting>();
     registry.add<QuestionSetting, TermsChecker, QuestionSaveDataUpdate, EventQuestionUpdate>();
     registry.add<EventQuestionSelect, EventCriminalSelect, EventQuestionSetSelectWindow>();

@@ -57,6 +57,8 @@ public:
     static Handle<platform::Camera> getOrthoCamera();
     /// The controller beside the main camera.
     static Handle<CameraSetting> getCameraSetting();
+    /// The place on the overlay that covers a point of the room. It needs both cameras.
+    static Vec2 overlayPlaceOf(Vec3 point);
 
     /// The marker of the touch object of that name; empty, after a warning, for an unknown one.
     static Handle<Marker> getMarker(std::string_view name);

@@ -7,6 +7,7 @@ namespace casebook {
 
 class CameraPointSetting;
 class EventSetBirdsEyeView;
+class Marker;
 
 /// A condition under which a camera point's button shows.
 struct CameraPointFlag : SpotCondition {
@@ -36,6 +37,8 @@ public:
     /// -1 before `init`.
     int getIndex() const { return index_; }
 
+    /// Those of its entries that the spot has.
+    std::vector<Handle<Marker>> markers() const;
     /// Whether every marker that the flags let show here has been looked at.
     bool isFinished() const;
     /// Shows the button, if its flags let it, with the mark and the colour that are due.

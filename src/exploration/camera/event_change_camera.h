@@ -5,6 +5,7 @@
 
 namespace casebook {
 
+class CameraSetting;
 class EventAutoPlay;
 class EventSetBirdsEyeView;
 
@@ -29,7 +30,7 @@ public:
 private:
     void created() override { pleaseWait(); }
 
-    void leaveOverview();
+    void leaveOverview(CameraSetting& camera) const;
 
     int paramIdx_ = 0;
     Handle<EventSetBirdsEyeView> viewBtn_;

@@ -15,7 +15,7 @@ public:
     /// The overview's pose. Each return overwrites it with the pose that it returns to.
     Vec3 Position{0};
     Vec3 Rotation{0};
-    SESetting SE{true, eSE::SE_029};
+    SESetting SE{true, eSE::SE_029_};
 
     void describe(Fields& fields) override;
     void afterReading() override;

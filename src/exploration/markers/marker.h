@@ -12,7 +12,6 @@ public:
     /// The name of its object, a child of the touch object.
     static constexpr std::string_view childName = "marker_point";
 
-    void afterReading() override;
     Routine onStart() override;
 
     // The look flag is in the current set of the save record's working copy, and is shared by all variants.
@@ -27,13 +26,12 @@ public:
     Handle<Line> getLine() const;
 
 private:
-    void created() override;
     void lateFrame() override;
 
     platform::MaterialRef dueMaterial() const;
     void shareMaterial(const platform::MaterialRef& material);
 
-    /// None for a badly named touch object, whose marker never shows.
+    /// None for a badly named touch object.
     std::optional<int> uniqueID_;
 };
 

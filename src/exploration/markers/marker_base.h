@@ -19,6 +19,8 @@ public:
     static constexpr float FadeTime = 0.1f;
     static float getFadeTime() { return FadeTime; }
 
+    void afterReading() override;
+
     /// Whether the camera rests at a point that lists the object, is zoomed within its range, and faces it.
     bool isEnable() const;
     /// Whether the object lies within the view cone.
@@ -40,7 +42,7 @@ public:
     Routine setup();
 
 protected:
-    void created() override { pleaseWait(); }
+    void created() override;
 
     const std::string& touchObjectName() const { return eviObj_->name(); }
     /// The touch objects that are variants of its own.

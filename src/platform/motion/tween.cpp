@@ -46,6 +46,10 @@ bool isTweeningInTree(const Handle<SceneObject>& object) {
     return object && object->findInTree(isTweening);
 }
 
+Routine untilTweensEnd(Handle<SceneObject> object) {
+    co_await until([&] { return !isTweening(object); });
+}
+
 void stopTweens(const Handle<SceneObject>& object) {
     if (const auto tweener = object->get<Tweener>()) {
         tweener->clear();

@@ -3,6 +3,7 @@
 #include "platform/motion/easing.h"
 #include "platform/world/geometry.h"
 #include "platform/world/handle.h"
+#include "platform/world/routine.h"
 
 // A tween runs on its object, in game time, from the call that starts it. It replaces a running tween of the same
 // property. Without time to run in, on an inactive object, or when its object is deactivated, it completes at once.
@@ -24,6 +25,8 @@ void tweenAlpha(const Handle<SceneObject>& object, float to, float seconds, Ease
 bool isTweening(const Handle<SceneObject>& object);
 /// The same for the object or any below it.
 bool isTweeningInTree(const Handle<SceneObject>& object);
+/// Waits for as long as `isTweening` holds.
+Routine untilTweensEnd(Handle<SceneObject> object);
 /// Removes the object's own tweens, and leaves it as it is now.
 void stopTweens(const Handle<SceneObject>& object);
 

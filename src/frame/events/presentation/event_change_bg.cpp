@@ -1,10 +1,12 @@
 #include "frame/events/presentation/event_change_bg.h"
 
 #include "dialogue/talk/stage/talk_resources.h"
+#include "exploration/spot_config.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/events/main_start_cache.h"
 #include "frame/overlays/render_bg.h"
+#include "frame/scenes/case/main_state_mng.h"
 #include "platform/graphics/renderer.h"
 
 namespace casebook {
@@ -25,8 +27,13 @@ void EventChangeBG::describe(Fields& fields) {
 }
 
 Routine EventChangeBG::firstRun() {
-    orthoCamera_ = findComponent<platform::Camera>("OrthoCamera");
-    return {};
+    if (MainStateMng::getState() != eMainState::Spot) {
+        orthoCamera_ = findComponent<platform::Camera>("OrthoCamera");
+        co_return;
+    }
+    co_await until(&SpotConfig::isFinishSetup);
+    orthoCamera_ = SpotConfig::getOrthoCamera();
+    mainCamera_ = SpotConfig::getMainCamera();
 }
 
 Routine EventChangeBG::play(Handle<SceneObject>) {

@@ -2,6 +2,7 @@
 
 #include "deduction/cards/card_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
+#include "exploration/markers/event_set_marker_param_id.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
@@ -161,6 +162,22 @@ void MainStateChange::saveState(eMainState nextState, int subID) {
             mystery->setSubID(subID);
         }
     }
+}
+
+Routine EventChangeSpotScene::firstRun() {
+    constexpr int mostRetries = 3;
+    for (int retries = 0; !findObject(EventSetMarkerParamID::objectName) && retries < mostRetries; ++retries) {
+        co_await nextFrame();
+    }
+    markerParamIDEvent_ = findComponent<EventSetMarkerParamID>(EventSetMarkerParamID::objectName);
+    co_await run(bindMainSetting());
+}
+
+Routine EventChangeSpotScene::play(Handle<SceneObject> target) {
+    if (markerParamIDEvent_) {
+        co_await runCommand(target, markerParamIDEvent_);
+    }
+    co_await MainStateChange::play(target);
 }
 
 void EventReturnState::created() {

@@ -5,6 +5,7 @@
 
 namespace casebook {
 
+class EventSetMarkerParamID;
 class MainSetting;
 
 /// Takes the case from one main state to the next: it fades out, hides or destroys the old state, brings in the new
@@ -41,8 +42,16 @@ private:
     Handle<MainSetting> mainSetting;
 };
 
-/// Changes to another spot of the case.
-class EventChangeSpotScene final : public MainStateChange {};
+/// Changes to a spot of the case, once the markers' set of look flags has been chosen for it.
+class EventChangeSpotScene final : public MainStateChange {
+public:
+    Routine play(Handle<SceneObject> target) override;
+
+private:
+    Routine firstRun() override;
+
+    Handle<EventSetMarkerParamID> markerParamIDEvent_;
+};
 
 /// Goes back to the state from which the option screen was opened.
 class EventReturnState final : public MainStateChange {
