@@ -5,6 +5,7 @@
 #include "platform/controls/slider.h"
 #include "platform/controls/toggle.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/cutaway.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/particle_emitter.h"
 #include "platform/graphics/screen_label.h"
@@ -23,7 +24,7 @@ void addPlatformComponents(ComponentRegistry& registry) {
     registry.add<BoxCollider>();
     registry.add<GuiSkin>();
     registry.add<Button, ListItem, ScrollList, Slider, Toggle>();
-    registry.add<Camera, Light, ParticleEmitter, ScreenLabel, Shape, Sprite, SpriteText>();
+    registry.add<Camera, Light, ParticleEmitter, ScreenLabel, Shape, Cutaway, Sprite, SpriteText>();
     registry.add<AudioSource, ClipPlayer, NamedTweens>();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/graphics/shape.h"
 
+#include "platform/graphics/cutaway.h"
 #include "platform/scenes/fields.h"
 
 #include <glm/ext/matrix_transform.hpp>
@@ -16,7 +17,10 @@ Bounds Shape::localBounds() const {
     return {Offset - half, Offset + half};
 }
 
-void Shape::record(std::vector<DrawItem>& items, const Lens&) const {
+void Shape::record(std::vector<DrawItem>& items, const Lens& lens) const {
+    if (const auto wall = object().getAbove<Cutaway>(); wall && wall->isInTheWayOf(lens)) {
+        return;
+    }
     DrawItem& item = items.emplace_back(blankItem());
     item.toWorld = glm::scale(glm::translate(item.toWorld, Offset), Size);
     item.what = DrawnShape{Kind, picture(), Tiling, Glow};
