@@ -1,6 +1,6 @@
 #include "dialogue/talk/battle/talk_heart_face.h"
 
-#include "dialogue/talk/battle/clips.h"
+#include "frame/clips.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "frame/log/debug.h"

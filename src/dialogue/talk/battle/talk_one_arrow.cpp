@@ -1,6 +1,6 @@
 #include "dialogue/talk/battle/talk_one_arrow.h"
 
-#include "dialogue/talk/battle/clips.h"
+#include "frame/clips.h"
 #include "dialogue/talk/talkers/object_names.h"
 #include "platform/graphics/sprite_text.h"
 
