@@ -157,6 +157,11 @@ void CardSetting::headCleanup() {
     }
 }
 
+void CardSetting::putAway() {
+    headCleanup();
+    object().setActive(true);
+}
+
 // Texts
 
 void CardSetting::lateFrame() {
@@ -252,6 +257,15 @@ void CardSetting::addSelectIcon() {
 
 void CardSetting::removeSelectIcon() {
     CardResource::removeObjects(*this, CardResource::eResType::Select);
+}
+
+void CardSetting::showSelected(bool isSelected) {
+    setSelected(isSelected);
+    if (isSelected) {
+        addSelectIcon();
+    } else {
+        removeSelectIcon();
+    }
 }
 
 void CardSort::describe(Fields& fields) {

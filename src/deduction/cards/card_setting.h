@@ -31,6 +31,8 @@ public:
     Routine onStart() override;
     /// Puts it back where it was set up, visible and ready for taps.
     void headCleanup() override;
+    /// The same for a card that a list has let go of, and so has left inactive.
+    void putAway();
     /// Only the parent and the pose.
     void initForm();
     /// Takes the owned mark and the levels from the save record.
@@ -57,6 +59,8 @@ public:
     void setSelected(bool flg) { isSelected_ = flg; }
     void addSelectIcon();
     void removeSelectIcon();
+    /// The mark and its icon together.
+    void showSelected(bool isSelected);
 
     Handle<SceneObject> getInitParent() const { return initParent_; }
     Vec3 getInitPos() const { return initPosition_; }

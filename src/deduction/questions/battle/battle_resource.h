@@ -25,6 +25,8 @@ public:
 
 private:
     void created() override;
+    /// Outside the tree of a scene's root, where no scene start finds it, it sets itself up.
+    Routine firstRun() override;
     void destroyed() override;
 };
 

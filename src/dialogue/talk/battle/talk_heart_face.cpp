@@ -1,8 +1,8 @@
 #include "dialogue/talk/battle/talk_heart_face.h"
 
-#include "frame/clips.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
+#include "frame/clips.h"
 #include "frame/log/debug.h"
 #include "platform/graphics/particle_emitter.h"
 #include "save/mystery/save_mystery_data.h"
