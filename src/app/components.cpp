@@ -2,6 +2,9 @@
 
 #include "debug/debug_load_scene.h"
 #include "debug/debug_menu_factory.h"
+#include "debug/debug_menu_trigger.h"
+#include "debug/menu/debug_menu.h"
+#include "debug/menu/simple_pages.h"
 #include "deduction/board/event_question_update.h"
 #include "deduction/board/node_commands.h"
 #include "deduction/board/question_setting.h"
@@ -132,6 +135,7 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<CommonSndPlayer, BGMResource>();
     registry.add<EventPlaySE, EventStopSE, EventChangeBGM>();
     registry.add<DebugMenuFactory>();
+    registry.add<DebugMenuTrigger, DebugMenuTrriger, DebugMenu, DebugMenuTop, DebugMenuSample>();
     registry.add<SLCard, SLLog, SliderVolume>();
     registry.add<CallTalkEvent, CallTalkEventInterrupt, CallTalkEventLoadAsyncSceneNames, OperateTalkEvent>();
     registry
