@@ -2,6 +2,9 @@
 
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
+#include "exploration/camera/camera_setting.h"
+#include "exploration/spot_config.h"
+#include "frame/events/block_all_icon.h"
 
 namespace casebook::test {
 
@@ -80,6 +83,44 @@ void Detective::readUntil(std::string_view what, const Condition& condition) {
         }
         readPage();
     }
+}
+
+void Detective::readUntilFreeInSpot() {
+    const auto isFree = [] { return SpotConfig::isFinishSetup() && !BlockAllIcon::Instance()->isBlocked(); };
+    const auto isTaught = [this] { return sees("tutorial_window_parent/send_icon"); };
+    while (true) {
+        readUntil("the spot takes touches", [&] { return isFree() || isTaught(); });
+        if (isFree()) {
+            return;
+        }
+        tapScreen();
+        waitFrames(2);
+    }
+}
+
+void Detective::reachSpot() {
+    startCase(0);
+    readUntilFreeInSpot();
+}
+
+void Detective::goToPoint(std::string_view button) {
+    if (!SpotConfig::getCameraSetting()->isBirdsEyeView()) {
+        goToOverview();
+    }
+    tap(format("{}/point", button));
+    waitUntil("the flight begins", [] { return !SpotConfig::getCameraSetting()->isBirdsEyeView(); });
+    readUntilFreeInSpot();
+    wait(0.2);
+}
+
+void Detective::goToOverview() {
+    tap("overview_button");
+    waitUntil("the return begins", [] { return SpotConfig::getCameraSetting()->isBirdsEyeView(); });
+    readUntilFreeInSpot();
+}
+
+bool Detective::seesMarker(std::string_view touchObject) const {
+    return canTap(format("{}/marker_point", touchObject));
 }
 
 } // namespace casebook::test

@@ -32,6 +32,18 @@ public:
     void readUntil(std::string_view words);
     /// Sends whatever pages come until the condition holds.
     void readUntil(std::string_view what, const Condition& condition);
+
+    /// Sends pages of talk and of the tutorial until the spot takes touches.
+    void readUntilFreeInSpot();
+    /// From a launch, through the first case's prologue and tutorial, to the overview of its spot.
+    void reachSpot();
+    /// From anywhere in a spot to the camera point with that button, such as "point_tea".
+    void goToPoint(std::string_view button);
+    /// From a camera point.
+    void goToOverview();
+    void zoomTo(float value) { slide("zoom_slider", value); }
+    /// Whether the marker of that touch object can be tapped.
+    bool seesMarker(std::string_view touchObject) const;
 };
 
 /// The shipped game, just launched on an empty store.

@@ -1,5 +1,6 @@
 #include "dialogue/talk/runner/talk_snapshot.h"
 
+#include "exploration/spot_config.h"
 #include "frame/events/event_player.h"
 #include "frame/scenes/case/main_state_mng.h"
 
@@ -11,7 +12,7 @@ RenderBG::CameraRef overlayCamera() {
 }
 
 RenderBG::CameraRef roomCamera() {
-    return MainStateMng::getState() == eMainState::Spot ? findComponent<platform::Camera>("Main Camera") : nullptr;
+    return MainStateMng::getState() == eMainState::Spot ? SpotConfig::getMainCamera() : nullptr;
 }
 
 } // namespace
