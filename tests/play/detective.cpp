@@ -1,10 +1,10 @@
 #include "play/detective.h"
 
-#include "save/save_data_mediator.h"
-#include "save/slots/save_mystery_env_data.h"
 #include "exploration/camera/camera_setting.h"
 #include "exploration/spot_config.h"
 #include "frame/events/block_all_icon.h"
+#include "save/save_data_mediator.h"
+#include "save/slots/save_mystery_env_data.h"
 
 namespace casebook::test {
 
