@@ -41,6 +41,13 @@
 #include "exploration/markers/line.h"
 #include "exploration/markers/marker.h"
 #include "exploration/spot_config.h"
+#include "exploration/search/draw_time.h"
+#include "exploration/search/event_enable_target_card_list.h"
+#include "exploration/search/search_commands.h"
+#include "exploration/touch/collider_event.h"
+#include "exploration/touch/event_change_collider.h"
+#include "exploration/touch/event_object_touch.h"
+#include "exploration/touch/touch_object_event.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
@@ -164,6 +171,10 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<CardSetting, CardSort, CardResource, CardManager>();
     registry.add<EventMenuTabButton, EventMenuIconButton, EventMenuChangeOpen, EventMenuChangeShow>();
     registry.add<GuideMessage, EventUpdateGuideMessage, EventTopCardSelect, EventHelp>();
+    registry.add<ColliderEvent, TouchObjectEvent, EventChangeCollider, EventObjectTouch, EventRemoveSelectCard>();
+    registry.add<EventEnableTargetCardList, EventChangeQuestionScene>();
+    registry.add<EventSetSearchCriminalMode, DrawTime, EventReply>();
+    registry.add<GuideMessage, EventUpdateGuideMessage>();
     registry.add<OperateFilm, ECBScroll, SLFilm>();
 }
 

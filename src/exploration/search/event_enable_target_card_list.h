@@ -15,6 +15,8 @@ public:
     void describe(Fields& fields) override;
     Routine play(Handle<SceneObject> target) override;
 
+    /// Brings the button in for these cards, or takes it out when there are none.
+    void offer(const std::vector<std::string>& names);
     /// For the next opening.
     void setCardNames(std::vector<std::string> names) { cardNames_ = std::move(names); }
     void setupCardList() const;

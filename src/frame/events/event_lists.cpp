@@ -17,6 +17,16 @@ Routine EventAutoPlay::play(Handle<SceneObject>) {
     }
 }
 
+bool holdsList(const Handle<EventAutoPlay>& holder) {
+    return holder && !holder->AutoEvents.empty();
+}
+
+Routine playListOf(Handle<EventAutoPlay> holder) {
+    if (holdsList(holder)) {
+        co_await runList(holder->AutoEvents);
+    }
+}
+
 void EventAutoPlayStack::describe(Fields& fields) {
     EventItemBase::describe(fields);
     fields("PlayType", PlayType)("SE", SE);

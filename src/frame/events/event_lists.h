@@ -15,6 +15,11 @@ public:
     Routine play(Handle<SceneObject> target) override;
 };
 
+/// Whether the holder is set, and its list is not empty.
+bool holdsList(const Handle<EventAutoPlay>& holder);
+/// Plays the list, if there is one, on the event runner.
+Routine playListOf(Handle<EventAutoPlay> holder);
+
 /// A stack of event lists: the way back from a screen or a window. Playing it pops and plays the newest, or all.
 class EventAutoPlayStack final : public EventItemBase {
 public:

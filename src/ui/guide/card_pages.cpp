@@ -15,12 +15,6 @@
 namespace casebook {
 namespace {
 
-Routine playListOf(Handle<EventAutoPlay> holder) {
-    if (holder && !holder->AutoEvents.empty()) {
-        co_await runList(holder->AutoEvents);
-    }
-}
-
 /// Such as "card001_evi_001_01_00_00_00_00", for a card whose text has been raised once.
 std::string hintTalkName(const CardSetting& card) {
     if (MainStateMng::isSearchCriminalMode()) {

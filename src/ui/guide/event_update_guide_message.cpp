@@ -1,5 +1,6 @@
 #include "ui/guide/event_update_guide_message.h"
 
+#include "exploration/search/event_enable_target_card_list.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
@@ -29,6 +30,7 @@ Routine EventUpdateGuideMessage::onStart() {
         co_await nextFrame();
         Debug::LogWarning("filter_card Find Miss");
     }
+    listEnableBtn_ = findComponent<EventEnableTargetCardList>("filter_card");
     letgo();
 }
 
@@ -40,8 +42,14 @@ Routine EventUpdateGuideMessage::play(Handle<SceneObject>) {
     const Rule rule = *holding;
     const auto panel = MainSetting::getGuideMessage();
     panel->show(true);
+    if (listEnableBtn_) {
+        listEnableBtn_->offer(rule.CardNames);
+    }
     if (panel->isChangeMessage(rule.MessageID)) {
         co_await changeText(panel, rule);
+    }
+    if (listEnableBtn_) {
+        co_await listEnableBtn_->waitAppearProd();
     }
 }
 
@@ -51,9 +59,7 @@ Routine EventUpdateGuideMessage::changeText(Handle<GuideMessage> panel, Rule rul
     co_await waitSeconds(secondsToFlashPeak);
     panel->setMessage(rule.MessageID);
     co_await run(panel->waitPlayAnime());
-    if (rule.GuideChangeAfterEvent && !rule.GuideChangeAfterEvent->AutoEvents.empty()) {
-        co_await runList(rule.GuideChangeAfterEvent->AutoEvents);
-    }
+    co_await playListOf(rule.GuideChangeAfterEvent);
 }
 
 int EventUpdateGuideMessage::getAnswerMsgID(std::string_view touchObjectName) const {

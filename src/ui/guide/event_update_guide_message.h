@@ -6,6 +6,7 @@
 namespace casebook {
 
 class EventAutoPlay;
+class EventEnableTargetCardList;
 class GuideMessage;
 
 /// One rule of the guide.
@@ -45,6 +46,8 @@ private:
 
     const Rule* firstHolding(std::string_view touchObjectName = {}) const;
     static Routine changeText(Handle<GuideMessage> panel, Rule rule);
+
+    Handle<EventEnableTargetCardList> listEnableBtn_;
 };
 
 } // namespace casebook
