@@ -12,6 +12,9 @@
 #include "deduction/cards/card_manager.h"
 #include "deduction/cards/card_resource.h"
 #include "deduction/cards/card_setting.h"
+#include "deduction/questions/answers/event_card_select_answer.h"
+#include "deduction/questions/answers/event_select_answer.h"
+#include "deduction/questions/answers/event_select_answer_chain.h"
 #include "deduction/evaluation/evaluation_judge.h"
 #include "deduction/evaluation/evaluation_rank_obj.h"
 #include "deduction/evaluation/event_evaluation_rank.h"
@@ -169,6 +172,7 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry
         .add<EvaluationSetting, EvaluationJudgeSetting, EventEvaluationRank, EvaluationRankObj, EventShowForcusObj>();
     registry.add<CardSetting, CardSort, CardResource, CardManager>();
+    registry.add<EventSelectAnswer, EventCardSelectAnswer, EventSelectAnswerChain>();
     registry.add<EventMenuTabButton, EventMenuIconButton, EventMenuChangeOpen, EventMenuChangeShow>();
     registry.add<GuideMessage, EventUpdateGuideMessage, EventTopCardSelect, EventHelp>();
     registry.add<ColliderEvent, TouchObjectEvent, EventChangeCollider, EventObjectTouch, EventRemoveSelectCard>();

@@ -11,8 +11,6 @@
 #include "frame/overlays/fade.h"
 #include "frame/scenes/case/main_setting.h"
 #include "frame/scenes/case/main_state_mng.h"
-#include "save/save_data_mediator.h"
-#include "save/slots/save_mystery_env_data.h"
 #include "ui/windows/select_window.h"
 
 namespace casebook {
@@ -23,20 +21,11 @@ bool isQuick() {
     return !Fade::isClear();
 }
 
-/// The states in which the title icon comes and goes with each talk.
-bool isTitleIconForTalksOnly() {
-    switch (MainStateMng::getState()) {
-        case eMainState::Battle: return true;
-        case eMainState::Prolougue2: return !SaveDataMediator::Instance()->getCurrentMysteryEnvData()->IsArriveQuestion;
-        default: return false;
-    }
-}
-
 /// Moves the title icon along with the talkers.
 Routine withTitleIcon(Routine talkersMove, bool slidesIn) {
     const auto icon = MainSetting::getTitleIcon();
     const bool slides =
-        icon && (isTitleIconForTalksOnly() || (slidesIn && MainStateMng::getState() == eMainState::Prolougue));
+        icon && (EventTitleButton::isForTalksOnly() || (slidesIn && MainStateMng::getState() == eMainState::Prolougue));
     if (slides) {
         icon->slide(slidesIn);
     }

@@ -4,10 +4,13 @@
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
 #include "frame/overlays/fade.h"
+#include "frame/scenes/case/main_state_mng.h"
 #include "platform/controls/button.h"
 #include "platform/motion/named_tweens.h"
 #include "platform/motion/tween.h"
 #include "platform/world/box_collider.h"
+#include "save/save_data_mediator.h"
+#include "save/slots/save_mystery_env_data.h"
 
 namespace casebook {
 
@@ -28,6 +31,14 @@ Routine EventTitleButton::play(Handle<SceneObject>) {
     TouchSE.play();
     frameClock().setTimeScale(0);
     co_await runCommand(object(), AutoEvent);
+}
+
+bool EventTitleButton::isForTalksOnly() {
+    switch (MainStateMng::getState()) {
+        case eMainState::Battle: return true;
+        case eMainState::Prolougue2: return !SaveDataMediator::Instance()->getCurrentMysteryEnvData()->IsArriveQuestion;
+        default: return false;
+    }
 }
 
 void EventTitleButton::slide(bool isSlideIn) {

@@ -23,6 +23,9 @@ public:
     void describe(Fields& fields) override;
     Routine play(Handle<SceneObject> target) override;
 
+    /// Whether this is a state in which the icon comes and goes with each talk and each question.
+    static bool isForTalksOnly();
+
     /// Starts the tween "TitleButton_in" or "TitleButton_out". The icon takes no taps until `waitEndAnime` has ended.
     void slide(bool isSlideIn);
     Routine waitEndAnime();
