@@ -34,7 +34,9 @@ void EventCardSelectAnswerParam::describe(Fields& fields) {
 
 bool EventCardSelectAnswerParam::isMatch(std::span<const PickedCard> check_list) const {
     const auto isMet = [&](const auto& list, auto property) {
-        const auto counts = [&](const auto& value) { return (std::ranges::find(list, value) != list.end()) == IsEqual; };
+        const auto counts = [&](const auto& value) {
+            return (std::ranges::find(list, value) != list.end()) == IsEqual;
+        };
         return list.empty() || std::ranges::count_if(check_list, counts, property) == std::ssize(list);
     };
     return isMet(CardNames, &PickedCard::name) && isMet(CardTypes, &PickedCard::type);
