@@ -9,15 +9,27 @@
 #include "deduction/board/node_commands.h"
 #include "deduction/board/question_setting.h"
 #include "deduction/board/terms_checker.h"
+#include "deduction/cards/card_commands.h"
+#include "deduction/cards/card_log.h"
 #include "deduction/cards/card_manager.h"
 #include "deduction/cards/card_resource.h"
 #include "deduction/cards/card_setting.h"
+#include "deduction/cards/event_card_change_lv.h"
 #include "deduction/evaluation/evaluation_judge.h"
 #include "deduction/evaluation/evaluation_rank_obj.h"
 #include "deduction/evaluation/event_evaluation_rank.h"
 #include "deduction/questions/answers/event_card_select_answer.h"
 #include "deduction/questions/answers/event_select_answer.h"
 #include "deduction/questions/answers/event_select_answer_chain.h"
+#include "deduction/questions/battle/battle_resource.h"
+#include "deduction/questions/battle/big_arrow.h"
+#include "deduction/questions/battle/question_attack_stock.h"
+#include "deduction/questions/question_mode_top.h"
+#include "deduction/questions/widgets/decide_button.h"
+#include "deduction/questions/widgets/question_chain_reset.h"
+#include "deduction/questions/widgets/question_mode_return.h"
+#include "deduction/questions/widgets/question_window.h"
+#include "deduction/questions/widgets/select_answer_ward.h"
 #include "dialogue/messages/event_send_message.h"
 #include "dialogue/messages/message_drawer.h"
 #include "dialogue/messages/message_labels.h"
@@ -106,6 +118,7 @@
 #include "ui/guide/event_update_guide_message.h"
 #include "ui/guide/guide_message.h"
 #include "ui/lists/card_lists.h"
+#include "ui/lists/sl_card_select_answer.h"
 #include "ui/lists/sl_mystery_select.h"
 #include "ui/lists/slider_volume.h"
 #include "ui/menu/event_menu_tab_button.h"
@@ -173,6 +186,11 @@ void addGameComponents(platform::ComponentRegistry& registry) {
         .add<EvaluationSetting, EvaluationJudgeSetting, EventEvaluationRank, EvaluationRankObj, EventShowForcusObj>();
     registry.add<CardSetting, CardSort, CardResource, CardManager>();
     registry.add<EventSelectAnswer, EventCardSelectAnswer, EventSelectAnswerChain>();
+    registry.add<CardLog, EventCardOwningOperate, EventCardChangeLv, EventCardSlideAnimation>();
+    registry.add<QuestionModeTop, QuestionWindow, SelectAnswerWard, SLCardSelectAnswer, EventSimpleDecideButton>();
+    registry.add<CollectShowing, QuestionModeShowing, QuestionModeReturn, EventCancelQuestion>();
+    registry.add<BigArrow, QuestionAttackStock, QuestionChainReset, QuestionChainResetOperator>();
+    registry.add<BattleResource, BattleConfig>();
     registry.add<EventMenuTabButton, EventMenuIconButton, EventMenuChangeOpen, EventMenuChangeShow>();
     registry.add<GuideMessage, EventUpdateGuideMessage, EventTopCardSelect, EventHelp>();
     registry.add<ColliderEvent, TouchObjectEvent, EventChangeCollider, EventObjectTouch, EventRemoveSelectCard>();

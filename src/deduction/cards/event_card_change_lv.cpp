@@ -5,6 +5,7 @@
 #include "deduction/cards/staged_card.h"
 #include "deduction/questions/question_mode_top.h"
 #include "dialogue/talk/runner/talk_snapshot.h"
+#include "exploration/touch/touched_card.h"
 #include "frame/clips.h"
 #include "frame/events/event_player.h"
 #include "frame/events/event_wait_touch.h"
@@ -68,6 +69,9 @@ Routine EventCardChangeLv::play(Handle<SceneObject>) {
         TalkSnapshot::hide();
     }
     allowCardLog(false);
+    if (isInSpot && TouchedCard::getSelectCard()) {
+        co_await run(TouchedCard::removeCardProd());
+    }
     co_await present(card);
     card->putAway();
     allowCardLog(true);

@@ -2,6 +2,7 @@
 
 #include "dialogue/talk/runner/call_talk_event.h"
 
+#include "deduction/questions/question_mode_top.h"
 #include "dialogue/talk/script/talk_event_parser.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/block_all_icon.h"
@@ -138,6 +139,7 @@ Routine CallTalkEvent::playInterrput(HookPoint type, int msg) {
 
 // From a fade out to the next fade in the input block is back at rest, in front of the title icon.
 Routine CallTalkEvent::playHook(Handle<EventItemBase> command) {
+    co_await untilCardLogCloses();
     const auto fade = command->object().get<EventFade>();
     const bool fadesIn = fade && !fade->FadeOut;
     const std::string commandName = command->name();

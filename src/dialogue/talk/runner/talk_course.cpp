@@ -2,6 +2,7 @@
 
 #include "dialogue/talk/runner/call_talk_event.h"
 
+#include "deduction/questions/question_mode_top.h"
 #include "dialogue/talk/runner/talk_snapshot.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
@@ -56,6 +57,10 @@ Routine clearStage(bool isQuick) {
         stage->hiddenGargoyle();
     }
     co_await withTitleIcon(stage->slideOutAll(isQuick), false);
+    co_await untilCardLogCloses();
+    if (const auto question = QuestionModeTop::instance()) {
+        question->hiddenCardLog(false);
+    }
     stage->resetMaskPos();
     stage->resetBlockPos();
     TalkSnapshot::hide();
@@ -95,8 +100,10 @@ Routine CallTalkEvent::playLines(EventParserArray script) {
         if (&line == &script.EventParam.front() && isOutermost()) {
             co_await setStage(script.InitParam, isLineQuick);
         }
+        co_await untilCardLogCloses();
         co_await playInterrput(HookPoint::Inter03_BeforeSetPositioning, line.messageID);
         const Speaker previous = std::exchange(speaker, checkContinueParam(line, speaker));
+        co_await untilCardLogCloses();
         if (speaker.talker != previous.talker) {
             closeBalloon();
         }

@@ -2,6 +2,7 @@
 
 #include "dialogue/talk/runner/call_talk_event.h"
 
+#include "deduction/questions/question_mode_top.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/event_player.h"
@@ -135,6 +136,7 @@ Routine CallTalkEvent::speakInBalloon(TalkEventParam line, Speaker speaker) {
     const std::vector<MessageDrawInfo> pages = stage->getMessageInfo(line.messageID);
     for (const MessageDrawInfo& page : pages) {
         stage->setActiveSpeak(true);
+        co_await untilCardLogCloses();
         const WindowArrowPoseParam tail = stage->getTalkerPoseArrowOffset(speaker.talker, speaker.pose);
         co_await run(stage->setWindow(speaker.position, speaker.window, tail));
         co_await playInterrput(HookPoint::Inter05_BeforeSpeaking, line.messageID);
@@ -154,6 +156,7 @@ Routine CallTalkEvent::accompanyFirstPage(TalkEventParam line, Speaker speaker) 
     setReadyArrows(speaker.position, line);
     co_await playInterrput(HookPoint::Inter06_Speaking, line.messageID);
     co_await until([&] { return !stage->isSpeaking(); });
+    co_await untilCardLogCloses();
     co_await until([&] { return !stage->isPlayingAnimGargoyle(); });
     co_await playInterrput(HookPoint::Inter07_BeforeSendMessage, line.messageID);
 }

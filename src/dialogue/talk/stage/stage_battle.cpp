@@ -1,5 +1,6 @@
 #include "dialogue/talk/stage/stage_battle.h"
 
+#include "deduction/questions/battle/big_arrow.h"
 #include "dialogue/talk/battle/talk_heart_face.h"
 #include "dialogue/talk/talkers/talker.h"
 #include "frame/log/debug.h"
@@ -33,7 +34,7 @@ std::vector<Position> targetsOf(TalkArrows::eTeam team, eArrowState state) {
 
 void StageBattle::describe(Fields& fields) {
     StageSpeech::describe(fields);
-    fields("Arrows", Arrows)("heartType", heartType);
+    fields("Arrows", Arrows)("BArrow", BArrow)("heartType", heartType);
 }
 
 void StageBattle::actionArrows(TalkArrows::eTeam team, eArrowState state, TalkParam::eHeartType heart,
@@ -52,6 +53,21 @@ void StageBattle::actionArrows(TalkArrows::eTeam team, eArrowState state, TalkPa
         }
     }
     start(Arrows->playAttackEvent(std::move(attack)));
+}
+
+void StageBattle::readySetBigArrow(const Message& word) {
+    BArrow->standby(word);
+}
+
+void StageBattle::shootBigArrowOne(Handle<BigArrow> arrow, Handle<EventSelectAnswerBase> event_base, bool success,
+                                   TalkParam::eHeartType heart, int add_figure_state, bool isPelkaDamageEvent,
+                                   bool isCriminalDamageEvent, bool isPlaySE) {
+    arrow->shoot(std::move(event_base), success, heart, add_figure_state, isPelkaDamageEvent, isCriminalDamageEvent,
+                 isPlaySE);
+}
+
+bool StageBattle::isPlayingBigArrow() const {
+    return BArrow && BArrow->isPlayingArrow();
 }
 
 void StageBattle::resetAllArrow() {

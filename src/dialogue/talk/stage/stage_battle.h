@@ -5,6 +5,8 @@
 
 namespace casebook {
 
+class BigArrow;
+class EventSelectAnswerBase;
 class SaveMysteryData;
 class TalkHeartFace;
 
@@ -13,6 +15,7 @@ class StageBattle : public StageSpeech {
 public:
     /// Looked for below the stage when it is not set.
     Handle<TalkArrows> Arrows;
+    Handle<BigArrow> BArrow;
     /// How fast the heart beats. It lasts from one talk to the next.
     TalkParam::eHeartType heartType = TalkParam::eHeartType::Beat01;
 
@@ -24,6 +27,12 @@ public:
                       int add_figure_state);
     bool isPlayingArrows() const { return Arrows && Arrows->isPlayingAll(); }
     void resetAllArrow();
+
+    void readySetBigArrow(const Message& word);
+    void shootBigArrowOne(Handle<BigArrow> arrow, Handle<EventSelectAnswerBase> event_base, bool success,
+                          TalkParam::eHeartType heart, int add_figure_state, bool isPelkaDamageEvent,
+                          bool isCriminalDamageEvent, bool isPlaySE);
+    bool isPlayingBigArrow() const;
 
     // The heart face is that of the talker at `RightFront`. Without one these do nothing, and answer false.
     void showGargoyleAll();

@@ -1,5 +1,6 @@
 #include "frame/events/title/event_remove_title.h"
 
+#include "deduction/questions/question_mode_top.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
@@ -54,8 +55,17 @@ void setTalksCutShort(bool areCut) {
     }
 }
 
+Routine putCardLogAway() {
+    if (const auto question = QuestionModeTop::instance()) {
+        question->hiddenCardLog(true);
+        // A question that has been cut short takes the icon away, but leaves the list open.
+        co_await until([&] { return !question->isShowingCardLog() && !question->isShowingSLCardLog(); });
+    }
+}
+
 Routine drainEvents() {
     const Hurry hurry;
+    co_await putCardLogAway();
     setTalksCutShort(true);
     const Finally resumeTalks([] { setTalksCutShort(false); });
     for (const auto& player : findComponents<platform::ClipPlayer>()) {
