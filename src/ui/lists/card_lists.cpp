@@ -1,6 +1,6 @@
 #include "ui/lists/card_lists.h"
 
-#include "platform/motion/clip_player.h"
+#include "frame/clips.h"
 
 namespace casebook {
 namespace {
@@ -12,12 +12,11 @@ std::string_view appearClip(bool isAppear) {
 } // namespace
 
 void SLLog::playAppearAnime(bool isAppear) {
-    object().get<platform::ClipPlayer>()->play(appearClip(isAppear));
+    playClip(object(), appearClip(isAppear));
 }
 
 Routine SLLog::waitAppearAnime(bool isAppear) {
-    const auto clips = object().get<platform::ClipPlayer>();
-    co_await until([=] { return !clips || !clips->isPlaying(appearClip(isAppear)); });
+    co_await until([&] { return !isPlayingClip(object(), appearClip(isAppear)); });
 }
 
 } // namespace casebook
