@@ -77,11 +77,15 @@ void Detective::readUntil(std::string_view words) {
 
 void Detective::readUntil(std::string_view what, const Condition& condition) {
     while (true) {
-        waitUntil(what, [&] { return condition() || !page().empty(); });
+        waitUntil(what, [&] { return condition() || !page().empty() || reads("New card"); });
         if (condition()) {
             return;
         }
-        readPage();
+        if (page().empty()) {
+            tapScreen();
+        } else {
+            readPage();
+        }
     }
 }
 
@@ -121,6 +125,11 @@ void Detective::goToOverview() {
 
 bool Detective::seesMarker(std::string_view touchObject) const {
     return canTap(format("{}/marker_point", touchObject));
+}
+
+void Detective::chooseFromMenu(std::string_view state) {
+    tap("menu_tab");
+    tap(platform::format("menu_{}_icon", state));
 }
 
 } // namespace casebook::test

@@ -30,7 +30,7 @@ public:
     std::string readPage();
     /// Sends pages until one with these words shows, and leaves that one.
     void readUntil(std::string_view words);
-    /// Sends whatever pages come until the condition holds.
+    /// Sends whatever pages come, and takes whatever cards are handed over, until the condition holds.
     void readUntil(std::string_view what, const Condition& condition);
 
     /// Sends pages of talk and of the tutorial until the spot takes touches.
@@ -44,6 +44,9 @@ public:
     void zoomTo(float value) { slide("zoom_slider", value); }
     /// Whether the marker of that touch object can be tapped.
     bool seesMarker(std::string_view touchObject) const;
+
+    /// Opens the tab menu and taps the icon of "spot", "question", "info", "outline" or "option".
+    void chooseFromMenu(std::string_view state);
 };
 
 /// The shipped game, just launched on an empty store.
