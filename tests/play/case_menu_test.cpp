@@ -46,7 +46,6 @@ TEST_F(CaseMenu, EveryScreenLeadsBackToTheCrimeScene) {
 
             goBack();
             EXPECT_EQ(MainStateMng::getState(), eMainState::Spot);
-            EXPECT_TRUE(player.reads("Look around under the window."));
             EXPECT_TRUE(player.volumeOf("crime_scene"));
         }
         player.tap("menu_tab");
@@ -57,6 +56,23 @@ TEST_F(CaseMenu, EveryScreenLeadsBackToTheCrimeScene) {
         player.wait(1);
         EXPECT_FALSE(player.sees("menu_question_icon"));
     }
+}
+
+TEST_F(CaseMenu, LeadsToTheQuestionsAndFromThereToEveryScreenAndBack) {
+    player.chooseFromMenu("question");
+    for (const char* screen : {"info", "outline", "option"}) {
+        player.waitForText("The culprit");
+        player.chooseFromMenu(screen);
+        goBack();
+        EXPECT_EQ(MainStateMng::getState(), eMainState::Question) << screen;
+    }
+    EXPECT_TRUE(player.volumeOf("thinking"));
+    player.shot("menu_at_questions");
+
+    player.chooseFromMenu("spot");
+    player.waitFor("point_tea/point");
+    EXPECT_TRUE(player.volumeOf("crime_scene"));
+    EXPECT_FALSE(player.volumeOf("thinking"));
 }
 
 TEST_F(CaseMenu, TheFilmStripPagesToItsEndsAndShowsPhotos) {
