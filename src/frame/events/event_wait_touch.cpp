@@ -6,6 +6,7 @@
 #include "frame/log/debug.h"
 #include "frame/scenes/case/main_setting.h"
 #include "platform/graphics/camera.h"
+#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/world/box_collider.h"
 #include "ui/windows/select_window.h"
@@ -45,7 +46,7 @@ void EventWaitTouch::describe(Fields& fields) {
 
 Routine EventWaitTouch::play(Handle<SceneObject>) {
     for (;; co_await nextFrame()) {
-        co_await until([] { return Input::pointerWentDown() || isUnattended(); });
+        co_await until([] { return platform::Gui::pointerWentDownOutside() || isUnattended(); });
         const Vec2 pressed = Input::pointerPosition();
 
         // The window closes with the release that answers it, so what counts is the last frame before.

@@ -2,6 +2,7 @@
 
 #include "platform/base/per_run.h"
 #include "platform/gui/gui_context.h"
+#include "platform/input/input.h"
 #include "platform/world/world.h"
 
 #include <imgui_stdlib.h>
@@ -14,6 +15,12 @@ namespace {
 constexpr float cornerRadius = 4;
 constexpr Vec2 centre{0.5f, 0.5f};
 constexpr Vec2 topLeft{0, 0};
+constexpr Vec2 outlineOffsets[]{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+Color contrastTo(Color color) {
+    const float brightness = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b;
+    return withAlpha(brightness > 0.5f ? black : white, color.a);
+}
 
 /// Moves on to where the next widget goes.
 GuiContext& beginWidget() {
@@ -41,8 +48,16 @@ void drawText(std::string_view text, const GuiStyle& style, Vec2 alignment) {
     size *= std::clamp(room.x / std::max(extentAt(size).x, 1.0f), 0.5f, 1.0f);
 
     const Vec2 corner = toVec2(ImGui::GetItemRectMin()) + Vec2(Gui::spacing, 0) + (room - extentAt(size)) * alignment;
-    ImGui::GetWindowDrawList()->AddText(&GuiContext::fontFor(size), size, toImGui(corner), toImGui(style.TextColor),
-                                        text.data(), end);
+    const auto draw = [&](Vec2 place, Color color) {
+        ImGui::GetWindowDrawList()->AddText(&GuiContext::fontFor(size), size, toImGui(place), toImGui(color), text.data(), end);
+    };
+    // Without a panel the text lies on whatever the game draws, and needs an outline to be read.
+    if (style.Background.a == 0) {
+        for (const Vec2 offset : outlineOffsets) {
+            draw(corner + offset, contrastTo(style.TextColor));
+        }
+    }
+    draw(corner, style.TextColor);
 }
 
 void drawLastItem(std::string_view text, const GuiStyle& style, Vec2 alignment, float glow = 0) {
@@ -125,6 +140,10 @@ bool Gui::covers(Vec2 screenPoint) {
     return std::ranges::any_of(widgets(), [screenPoint](const GuiWidget& widget) {
         return widget.style.Background.a > 0 && widget.screenRect.contains(screenPoint);
     });
+}
+
+bool Gui::pointerWentDownOutside() {
+    return Input::pointerWentDown() && !covers(Input::pointerPosition());
 }
 
 void Gui::runPass() {

@@ -43,6 +43,8 @@ public:
     static std::span<const GuiWidget> widgets();
     /// Whether a panel or a button lies at that screen pixel. A press there is not for the controls beneath.
     static bool covers(Vec2 screenPoint);
+    /// Whether the pointer went down in this frame, anywhere but on a panel or a button.
+    static bool pointerWentDownOutside();
 
     /// Lets every component describe its widgets.
     static void runPass();
