@@ -5,6 +5,14 @@
 #include "debug/debug_menu_trigger.h"
 #include "debug/menu/debug_menu.h"
 #include "debug/menu/simple_pages.h"
+#include "debug/pages/card_pages.h"
+#include "debug/pages/debug_save_data.h"
+#include "debug/pages/flag_pages.h"
+#include "debug/pages/game_pages.h"
+#include "debug/pages/progress_pages.h"
+#include "debug/pages/question_pages.h"
+#include "debug/pages/slot_pages.h"
+#include "debug/talk/debug_menu_talk.h"
 #include "deduction/board/event_question_update.h"
 #include "deduction/board/node_commands.h"
 #include "deduction/board/question_setting.h"
@@ -159,6 +167,11 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<EventPlaySE, EventStopSE, EventChangeBGM>();
     registry.add<DebugMenuFactory>();
     registry.add<DebugMenuTrigger, DebugMenuTrriger, DebugMenu, DebugMenuTop, DebugMenuSample>();
+    registry.add<DebugMenuSystemData, DebugMenuSlotData, DebugMenuReleaseVersion, DebugSaveData>();
+    registry.add<DebugMenuAllEnvData, DebugMenuEnvMysteryData, DebugMenuMysteryData>();
+    registry.add<DebugMenuFlagData, DebugMenuGlobalFlagData, DebugMenuMarkerFlagData, DebugMenuMissFlagData>();
+    registry.add<DebugMenuCardData, DebugMenuAllCard, DebugMenuMainCard, DebugMenuQuestion, DebugMenuAllQuestion>();
+    registry.add<DebugMenuOption, DebugMenuGame, DebugMenuTimer, DebugMenuTalk>();
     registry.add<SLCard, SLLog, SliderVolume>();
     registry.add<CallTalkEvent, CallTalkEventInterrupt, CallTalkEventLoadAsyncSceneNames, OperateTalkEvent>();
     registry

@@ -2,6 +2,8 @@
 
 #include "debug/debug_load_scene.h"
 #include "debug/debug_menu_factory.h"
+#include "debug/talk/parts_editor.h"
+#include "dialogue/talk/stage/talk_resources.h"
 
 namespace casebook::debug {
 
@@ -12,6 +14,16 @@ bool hasMenuFactory() {
 bool isLoadingScenes() {
     const auto loader = hasMenuFactory() ? DebugMenuFactory::Instance()->object().get<DebugLoadScene>() : nullptr;
     return loader && !loader->isStarted();
+}
+
+bool isEditingTalkerParts() {
+    return hasMenuFactory() && TalkResources::isInstance() && TalkResources::Instance()->debugPartsOperate;
+}
+
+void drawTalkerPartsEditor() {
+    if (isEditingTalkerParts() && !DebugMenuFactory::Instance()->isOpenMenu()) {
+        drawPartsEditor(*TalkResources::Instance());
+    }
 }
 
 } // namespace casebook::debug

@@ -22,6 +22,7 @@ void Developer::openPage(const std::vector<std::string>& path) {
     openMenu();
     while (sees(Target::widget("Return"))) {
         pressRow("Return");
+        waitFrames(); // The pass that met the press has still drawn the button.
     }
     for (const std::string& name : path) {
         pressRow(name);

@@ -60,6 +60,15 @@ Row Row::onPress(Action action) && {
     return std::move(*this);
 }
 
+Row Row::then(Action action) && {
+    sideButtons_ = [first = std::move(sideButtons_), second = sides({}, std::move(action))](const DebugMenuBase& page,
+                                                                                            int itemID) {
+        first(page, itemID);
+        second.execute(page, itemID);
+    };
+    return std::move(*this);
+}
+
 void Row::draw(DebugMenuBase& page, int itemID) const {
     sideButtons_ ? page.drawItem(itemID, text_) : page.drawItemCenterOnly(itemID, text_);
 }

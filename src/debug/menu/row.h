@@ -60,6 +60,7 @@ public:
     }
     template <class T>
     static Row number(std::string_view label, T& variable, std::type_identity_t<Range<T>> range) {
+        variable = std::clamp<T>(variable, range.min, range.max);
         return number(label, variable, range, assignTo(variable));
     }
 
@@ -70,6 +71,8 @@ public:
     Row reading(std::string text) &&;
     /// Gives the centre button an action.
     Row onPress(Action action) &&;
+    /// Adds an action to the side buttons, which runs after the value has changed.
+    Row then(Action action) &&;
 
     void draw(DebugMenuBase& page, int itemID) const;
     void execute(const DebugMenuBase& page, int itemID) const;

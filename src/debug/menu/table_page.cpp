@@ -16,9 +16,17 @@ void TablePage::draw() {
 }
 
 void TablePage::execute() {
-    for (int itemID = 0; const Row& row : std::exchange(rows_, {})) {
-        row.execute(*this, itemID++);
+    const Rows drawn = std::exchange(rows_, {});
+    if (takesPresses()) {
+        for (int itemID = 0; const Row& row : drawn) {
+            row.execute(*this, itemID++);
+        }
     }
+}
+
+TablePage::Rows operator+(TablePage::Rows upper, const TablePage::Rows& lower) {
+    upper.insert(upper.end(), lower.begin(), lower.end());
+    return upper;
 }
 
 } // namespace casebook

@@ -25,6 +25,8 @@ protected:
     /// Finds what the rows need. The rows are asked for while this still waits.
     virtual Routine setUp() { return {}; }
     virtual Rows rows() = 0;
+    /// While this is false the rows only show.
+    virtual bool takesPresses() const { return true; }
 
 private:
     Routine firstRun() final;
@@ -32,5 +34,8 @@ private:
     std::string name_;
     Rows rows_;
 };
+
+/// One table below the other.
+TablePage::Rows operator+(TablePage::Rows upper, const TablePage::Rows& lower);
 
 } // namespace casebook

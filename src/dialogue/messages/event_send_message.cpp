@@ -1,8 +1,10 @@
 #include "dialogue/messages/event_send_message.h"
 
+#include "debug/hooks.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "platform/graphics/camera.h"
+#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/world/box_collider.h"
 #include "ui/windows/select_window.h"
@@ -33,7 +35,8 @@ Routine EventSendMessage::play(Handle<SceneObject>) {
 }
 
 bool EventSendMessage::isPressedToSend() const {
-    if (!Input::pointerWentDown() || SelectWindow::isShown() || isReturningToTitle()) {
+    if (!platform::Gui::pointerWentDownOutside() || SelectWindow::isShown() || isReturningToTitle() ||
+        debug::isEditingTalkerParts()) {
         return false;
     }
     const auto hit = platform::castRay(cam_->screenToRay(Input::pointerPosition()));

@@ -49,7 +49,8 @@ void drawText(std::string_view text, const GuiStyle& style, Vec2 alignment) {
 
     const Vec2 corner = toVec2(ImGui::GetItemRectMin()) + Vec2(Gui::spacing, 0) + (room - extentAt(size)) * alignment;
     const auto draw = [&](Vec2 place, Color color) {
-        ImGui::GetWindowDrawList()->AddText(&GuiContext::fontFor(size), size, toImGui(place), toImGui(color), text.data(), end);
+        ImGui::GetWindowDrawList()->AddText(&GuiContext::fontFor(size), size, toImGui(place), toImGui(color),
+                                            text.data(), end);
     };
     // Without a panel the text lies on whatever the game draws, and needs an outline to be read.
     if (style.Background.a == 0) {

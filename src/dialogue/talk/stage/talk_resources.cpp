@@ -1,5 +1,6 @@
 #include "dialogue/talk/stage/talk_resources.h"
 
+#include "debug/hooks.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
@@ -43,6 +44,10 @@ Routine TalkResources::firstRun() {
     collectEffects();
     co_await until([] { return Mask::isInstance() && BlockAllIcon::isInstance(); });
     noteOverlayPositions();
+}
+
+void TalkResources::guiPass() {
+    debug::drawTalkerPartsEditor();
 }
 
 void TalkResources::noteOverlayPositions() {

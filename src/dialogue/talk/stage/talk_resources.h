@@ -38,6 +38,7 @@ private:
     void created() override;
     void becameInstance() override;
     Routine firstRun() override;
+    void guiPass() override;
 
     void noteOverlayPositions();
 
