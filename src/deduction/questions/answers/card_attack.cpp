@@ -5,8 +5,8 @@
 #include "deduction/questions/battle/battle_resource.h"
 #include "deduction/questions/question_mode_top.h"
 #include "dialogue/talk/stage/talk_resources.h"
+#include "frame/clips.h"
 #include "frame/events/event_player.h"
-#include "platform/motion/clip_player.h"
 
 namespace casebook {
 namespace {
@@ -24,27 +24,20 @@ Task runBattleEvent(SceneObject& target, BattleResource::eEventType type) {
 
 void EventCardSelectAnswer::addCardAnime() {
     topCard_ = qModeTop->getTopProdCard();
-    topCardClips_ = topCard_->get<platform::ClipPlayer>();
-    if (!topCardClips_) {
-        topCardClips_ = topCard_->add<platform::ClipPlayer>();
-    }
+    const auto own = topCard_->get<platform::ClipPlayer>();
+    const auto player = own ? own : topCard_->add<platform::ClipPlayer>();
     const auto source = BattleResource::getAnimation(BattleResource::eAnimeType::CardAnime);
     for (const char* clip : attackClips) {
-        topCardClips_->addClip(source->clip(format("ef_card_{}", clip)), clip);
+        player->addClip(source->clip(format("ef_card_{}", clip)), clip);
     }
-}
-
-Routine EventCardSelectAnswer::playCardClip(std::string clip) {
-    topCardClips_->play(clip);
-    co_await until([&] { return !topCardClips_->isPlaying(clip); });
 }
 
 Routine EventCardSelectAnswer::playCardAttackSet() {
     co_await showHeartFace();
     qModeTop->setStockCard(topCard_);
     CardSetSE.play();
-    co_await playCardClip("set");
-    co_await playCardClip("idle");
+    co_await playWholeClip(topCard_, "set");
+    co_await playWholeClip(topCard_, "idle");
 }
 
 Routine EventCardSelectAnswer::fireStocked(Handle<SceneObject>, Attack attack) {
@@ -56,14 +49,14 @@ Routine EventCardSelectAnswer::playAttackCard(Attack attack) {
     if (attack.isPlaySE) {
         (!attack.isCorrect ? MissCardFly : IsLastAttack ? LAttackSE : SAttackSE).play();
     }
-    co_await playCardClip("start");
+    co_await playWholeClip(topCard_, "start");
     co_await (attack.isCorrect ? playSuccessEvent(attack) : playFailuerEvent(attack));
     cleanupCard();
 }
 
 Routine EventCardSelectAnswer::playSuccessEvent(Attack attack) {
     runBattleEvent(object(), CardHitSuccess);
-    topCardClips_->play("success");
+    playClip(topCard_, "success");
     startChangePoseAll(ePoseTiming::AttackCorrect);
     if (attack.isCriminalDamageEvent) {
         co_await runBattleEvent(object(), CriminalDamage);
@@ -79,7 +72,7 @@ Routine EventCardSelectAnswer::playSuccessEvent(Attack attack) {
 
 Routine EventCardSelectAnswer::playFailuerEvent(Attack attack) {
     runBattleEvent(object(), CardHitFailure);
-    topCardClips_->play("failure");
+    playClip(topCard_, "failure");
     if (attack.isPlaySE) {
         MissCardRefute.play();
     }

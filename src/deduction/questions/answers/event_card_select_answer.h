@@ -4,10 +4,6 @@
 #include "deduction/questions/answers/event_select_answer_base.h"
 #include "frame/sound/se_setting.h"
 
-namespace platform {
-class ClipPlayer;
-}
-
 namespace casebook {
 
 /// A question that the player answers by picking cards. As an attack they unite and are thrown, but only in a battle.
@@ -55,11 +51,9 @@ private:
     Routine answerAlone(Verdict verdict);
     Routine takeAim();
     void putCardsAway(bool isSelectionDropped) const;
-    Routine playCardClip(std::string clip);
 
     CardSelection SelectCards = std::make_shared<CardNames>();
     Handle<SceneObject> topCard_;
-    Handle<platform::ClipPlayer> topCardClips_;
 };
 
 } // namespace casebook
