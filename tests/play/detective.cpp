@@ -53,6 +53,14 @@ void Detective::startCase(int id) {
     waitUntil("the prologue begins", [this] { return sees("title_card"); });
 }
 
+void Detective::continueCase(int id) {
+    reachSlots();
+    openSlot(0);
+    pickCase(id);
+    tap("start_menu/select_menu_03");
+    waitUntil("the case is loaded", [] { return findObject("case_setting") && !findObject("Nowloading"); });
+}
+
 std::string Detective::waitForPage() {
     waitUntil("a page asks for a tap", [this] { return !page().empty(); });
     return page();

@@ -5,6 +5,9 @@
 
 namespace casebook::test {
 
+using Answer = std::vector<std::string>;
+enum class Misses { None, One };
+
 /// A player who knows the shipped game's screens.
 class Detective : public Player {
 public:
@@ -24,6 +27,9 @@ public:
     /// From a launch, in the first slot, until that case's prologue begins. The cases before it count as solved.
     void startCase(int id);
 
+    /// From a launch, in the first slot, until that case has been loaded where it was left.
+    void continueCase(int id);
+
     std::string page() const { return shownPage(); }
     std::string waitForPage();
     /// Sends the page that shows or comes next, and gives its words.
@@ -32,6 +38,18 @@ public:
     void readUntil(std::string_view words);
     /// Sends whatever pages come, and takes whatever cards are handed over, until the condition holds.
     void readUntil(std::string_view what, const Condition& condition);
+
+    /// Whether a question waits for its answer.
+    bool isAsked() const { return canTap("card_icon") && sees("decide"); }
+    /// Sends pages until then.
+    void readUntilAsked();
+    /// Leaves exactly these chosen: the words as they read, or the cards by their names.
+    void choose(const Answer& answer);
+    /// Waits for a question, chooses, and decides.
+    void answer(const Answer& answer);
+    /// From any point of either case's battle until the game has left it. With `Misses::One` the player fails each
+    /// question once.
+    void winBattle(Misses misses = Misses::None);
 
     /// Sends pages of talk and of the tutorial until the spot takes touches.
     void readUntilFreeInSpot();

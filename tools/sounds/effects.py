@@ -69,6 +69,13 @@ def bell_ring():
     return layered(*[(index * 0.045, clang(1180 if index % 2 else 1390)) for index in range(18)])
 
 
+def birdsong():
+    """Three rising calls and a trill."""
+    calls = [(0.2 * index, glide(1900, 2900, 0.13)) for index in range(3)]
+    trill = [(0.65 + 0.065 * index, glide(3300, 2500, 0.05)) for index in range(9)]
+    return layered(*[(start, edges(chirp, 0.01, 0.02)) for start, chirp in calls + trill])
+
+
 def radio_static():
     return edges(noise(0.3, 700, 3000) * (0.6 + 0.4 * np.sign(np.sin(2 * np.pi * 23 * clock(0.3)))), 0.01, 0.06)
 
@@ -146,3 +153,4 @@ effect("heart_damage", -11, lambda: layered((0, thud(110, 0.2)), (0, crackle(7, 
 effect("heart_impending", -10, lambda: layered((0, crackle(12, 0.25)), (0.03, shards(7, 0.35)), (0, heartbeat()), (0.55, heartbeat())))
 effect("heart_crack", -12, lambda: layered((0, crackle(16, 0.35)), (0, 0.3 * clang(2300))), 0.3)
 effect("heart_break", -8, lambda: layered((0, thud(70, 0.6)), (0, 0.7 * dying(noise(0.6, 2000, 8000), 0.12)), (0, shards(26, 1.0))), 0.35)
+effect("midnight", -10, lambda: layered((0, notes(vibraphone, "G#5 E5 F#5 B4", 0.32, held=0.6)), (1.4, 0.35 * birdsong())), 0.35)

@@ -1,0 +1,167 @@
+#include "play/battle_fixture.h"
+
+#include "deduction/questions/question_mode_top.h"
+#include "dialogue/talk/stage/talk_resources.h"
+
+namespace casebook::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::Pair;
+
+constexpr int hitsThatBreak = 4;
+
+class Battle : public BattleTest {
+protected:
+    void reachTheChain() {
+        enterBattle(0);
+        player.answer({"The wrong hour"});
+        player.answer({"card001_evi_001"});
+        player.readUntilAsked();
+    }
+
+    void leaveForTitle() {
+        player.tap("TitleButton");
+        player.tap("select_window/yes");
+        player.reachTitle();
+    }
+
+    /// Gives the score with which the battle has ended.
+    std::pair<int, int> winByBreakingTheHeart(Misses misses = Misses::None) {
+        const auto record = currentMystery();
+        player.winBattle(misses);
+        EXPECT_EQ(static_cast<int>(record->HeartState), hitsThatBreak);
+        EXPECT_EQ(std::ranges::count(player.takeSounds(), "heart_break"), 1);
+        player.waitForPage();
+        EXPECT_TRUE(findObject("EpilougeEvents"));
+        return {record->CollectNum, record->AnswerNum};
+    }
+};
+
+struct Fight {
+    int mystery;
+    Misses misses;
+    std::pair<int, int> score;
+};
+
+class EachBattle : public Battle, public testing::WithParamInterface<Fight> {};
+
+TEST_P(EachBattle, EndsWithABrokenHeartAndTheEpilogue) {
+    enterBattle(GetParam().mystery);
+    const auto record = currentMystery();
+    EXPECT_EQ(winByBreakingTheHeart(GetParam().misses), GetParam().score);
+    EXPECT_EQ(record->isAttackMiss(), GetParam().misses == Misses::One);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCases, EachBattle,
+                         testing::Values(Fight{0, Misses::None, {3, 3}}, Fight{0, Misses::One, {3, 6}},
+                                         Fight{1, Misses::None, {2, 2}}, Fight{1, Misses::One, {2, 4}}));
+
+TEST_F(Battle, AChainThatIsHalfRightMissesWholeAndStartsAgain) {
+    reachTheChain();
+    player.answer({"Her eyes"});
+    player.takeSounds();
+    player.answer({"card001_evi_002", "card001_evi_005"});
+    player.waitForText("Now, ma'am!");
+    EXPECT_THAT(player.waitForPage(), testing::StartsWith("Her eyes? What about them?"));
+    const auto sounds = player.takeSounds();
+    EXPECT_EQ(std::ranges::count(sounds, "miss_shot"), 1);
+    EXPECT_THAT(sounds, Not(Contains("attack_large")));
+    EXPECT_EQ(heartHits(), 3);
+    EXPECT_THAT(score(), Pair(2, 3));
+
+    player.readUntilAsked();
+    EXPECT_TRUE(player.reads("know too much"));
+    EXPECT_THAT(winByBreakingTheHeart(), Pair(3, 4));
+}
+
+TEST_F(Battle, AChainResetForgetsTheStepsAndCountsNothing) {
+    reachTheChain();
+    EXPECT_FALSE(player.sees("chain_reset"));
+    player.answer({"Her song"});
+    player.readUntilAsked();
+    player.choose({"card001_evi_002"});
+    EXPECT_TRUE(player.reads("Her song!"));
+
+    player.tap("chain_reset");
+    player.waitFor("select1");
+    EXPECT_FALSE(player.reads("Her song!") || player.sees("chain_reset") || player.canTap("decide"));
+    EXPECT_TRUE(player.canTap("TitleButton"));
+    player.answer({"Her eyes"});
+    player.readUntilAsked();
+    EXPECT_THAT(QuestionModeTop::instance()->getCardSelectList(), testing::IsEmpty());
+    EXPECT_THAT(winByBreakingTheHeart(), Pair(3, 3));
+}
+
+TEST_F(Battle, AReturnToTheTitleDuringAChoiceComesBackToThatQuestion) {
+    enterBattle(0);
+    const std::pair<const char*, Answer> rounds[]{
+        {"his alibi", {"The wrong hour"}}, {"not Posy", {"card001_evi_004"}}, {"know too much", {"Her eyes"}}};
+    for (const auto& [question, answer] : rounds) {
+        player.readUntilAsked();
+        player.choose(answer);
+        const auto before = std::pair(heartHits(), score());
+        leaveForTitle();
+
+        comeBackToBattle();
+        player.readUntilAsked();
+        EXPECT_TRUE(player.reads(question) && player.sees("beating")) << question;
+        EXPECT_EQ(std::pair(heartHits(), score()), before) << question;
+        player.answer(answer);
+    }
+    EXPECT_THAT(winByBreakingTheHeart(), Pair(3, 3));
+}
+
+TEST_F(Battle, AReturnToTheTitleDuringAnAttackTakesItsRoundBack) {
+    enterBattle(0);
+    player.answer({"The wrong hour"});
+    player.answer({"card001_evi_004"});
+    player.wait(1);
+    EXPECT_FALSE(player.canTap("TitleButton")) << "an answer in flight cannot be interrupted";
+    player.readUntil("Posy needs no butter knife");
+    player.waitUntil("the arrows have hit", [&] {
+        player.tapScreen();
+        return TalkResources::Instance()->isBreakingGargoyle();
+    });
+    leaveForTitle();
+
+    comeBackToBattle();
+    player.readUntilAsked();
+    EXPECT_TRUE(player.reads("not Posy"));
+    EXPECT_EQ(heartHits(), 1);
+    EXPECT_THAT(winByBreakingTheHeart(), Pair(3, 3));
+}
+
+TEST_F(Battle, ARestartAtAnyTurnKeepsTheHeartInStepWithTheRounds) {
+    const auto restart = [&](int hits, const char* firstPage) {
+        player.killAndRestart();
+        comeBackToBattle();
+        EXPECT_THAT(player.waitForPage(), testing::StartsWith(firstPage));
+        EXPECT_EQ(heartHits(), hits) << firstPage;
+    };
+    enterBattle(1);
+    player.readUntil("great ox");
+    EXPECT_EQ(heartHits(), 1);
+    restart(0, "But my angel");
+
+    player.answer({"He hates bread"});
+    player.readUntilAsked();
+    restart(1, "Have we quite finished");
+    EXPECT_THAT(score(), Pair(0, 1)) << "a restart does not undo a miss";
+
+    player.answer({"He needs no stool"});
+    player.answer({"card002_evi_005"});
+    player.readUntil("seven flowers");
+    EXPECT_EQ(heartHits(), hitsThatBreak);
+    restart(3, "Have we quite finished");
+    player.takeSounds();
+    EXPECT_THAT(winByBreakingTheHeart(), Pair(2, 3));
+
+    player.killAndRestart();
+    comeBackToBattle();
+    EXPECT_THAT(player.waitForPage(), testing::StartsWith("Twice the size"));
+}
+
+} // namespace
+} // namespace casebook::test

@@ -1,0 +1,91 @@
+// How the player answers questions, and what they know of the battles.
+
+#include "play/detective.h"
+
+#include "deduction/questions/question_mode_top.h"
+#include "platform/controls/toggle.h"
+#include "platform/graphics/sprite_text.h"
+
+#include <set>
+
+namespace casebook::test {
+namespace {
+
+struct BattleQuestion {
+    std::string_view text;
+    Answer right;
+    Answer wrong;
+};
+
+const std::vector<BattleQuestion>& battleQuestions() {
+    static const std::vector<BattleQuestion> questions{
+        {"wrong with his alibi", {"The wrong hour"}, {"A twin brother"}},
+        {"it was not Posy", {"card001_evi_004"}, {"card001_evi_003"}},
+        {"know too much", {"Her eyes"}, {"Her price"}},
+        {"TWO cards prove", {"card001_tes_003_01", "card001_evi_005"}, {"card001_evi_002", "card001_evi_005"}},
+        {"not Otto", {"He needs no stool"}, {"He hates bread"}},
+        {"puts her in the pantry", {"card002_evi_005"}, {"card002_evi_004"}},
+    };
+    return questions;
+}
+
+Answer markedWords() {
+    Answer words;
+    for (const auto& line : findObject("word_panel")->getAllInTree<platform::Toggle>()) {
+        if (line->stateName() == "Select") {
+            words.push_back(line->object().getInTree<platform::SpriteText>()->text());
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+void Detective::readUntilAsked() {
+    readUntil("a question is asked", [this] { return isAsked(); });
+}
+
+void Detective::choose(const Answer& answer) {
+    const auto questions = QuestionModeTop::instance();
+    const bool areCards = questions->isShowingCardSelectList();
+    const Answer kept = areCards ? questions->getCardSelectList() : markedWords();
+    const auto toggleUnlessIn = [&](const Answer& choices, const Answer& others) {
+        for (const std::string& choice : choices) {
+            if (std::ranges::find(others, choice) != others.end()) {
+                continue;
+            }
+            if (areCards) {
+                scrollTo(choice);
+            }
+            tap(areCards ? Target(choice) : Target::labelled(choice));
+        }
+    };
+    toggleUnlessIn(kept, answer);
+    toggleUnlessIn(answer, kept);
+}
+
+void Detective::answer(const Answer& answer) {
+    readUntilAsked();
+    choose(answer);
+    tap("decide");
+    waitUntil("the question closes", [this] { return !isAsked(); });
+}
+
+void Detective::winBattle(Misses misses) {
+    const auto isOver = [] { return !findObject("main_battle"); };
+    std::set<std::string_view> tried;
+    readUntil("the battle has begun", [&] { return !isOver(); });
+    while (true) {
+        readUntil("a question is asked, or the battle is over", [&] { return isAsked() || isOver(); });
+        if (isOver()) {
+            return;
+        }
+        const auto asked = std::ranges::find_if(battleQuestions(), [this](auto& each) { return reads(each.text); });
+        if (asked == battleQuestions().end()) {
+            giveUp("The battle asks a question that the player does not know");
+        }
+        answer(misses == Misses::One && tried.insert(asked->text).second ? asked->wrong : asked->right);
+    }
+}
+
+} // namespace casebook::test
