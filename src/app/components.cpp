@@ -13,6 +13,13 @@
 #include "debug/pages/question_pages.h"
 #include "debug/pages/slot_pages.h"
 #include "debug/talk/debug_menu_talk.h"
+#include "debug/overlays/debug_evaluation_param.h"
+#include "debug/overlays/debug_log.h"
+#include "debug/overlays/fps.h"
+#include "debug/overlays/loader_pages.h"
+#include "debug/overlays/runner_overlays.h"
+#include "debug/viewer/debug_event_viewer.h"
+#include "debug/viewer/viewer_pages.h"
 #include "deduction/board/event_question_update.h"
 #include "deduction/board/node_commands.h"
 #include "deduction/board/question_setting.h"
@@ -172,6 +179,9 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<DebugMenuFlagData, DebugMenuGlobalFlagData, DebugMenuMarkerFlagData, DebugMenuMissFlagData>();
     registry.add<DebugMenuCardData, DebugMenuAllCard, DebugMenuMainCard, DebugMenuQuestion, DebugMenuAllQuestion>();
     registry.add<DebugMenuOption, DebugMenuGame, DebugMenuTimer, DebugMenuTalk>();
+    registry.add<FPS, DebugBlockAllIcon, DebugEventPlayer, DebugEvaluationParam, DebugLog>();
+    registry.add<DebugMenuFPS, DebugMenuBlockAllIcon, DebugMenuEventPlayer, DebugMenuShowEvaluationParam>();
+    registry.add<DebugEventViewer, DebugEventViewItem, DebugMenuViewerRoot>();
     registry.add<SLCard, SLLog, SliderVolume>();
     registry.add<CallTalkEvent, CallTalkEventInterrupt, CallTalkEventLoadAsyncSceneNames, OperateTalkEvent>();
     registry

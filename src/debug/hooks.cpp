@@ -4,6 +4,8 @@
 #include "debug/debug_menu_factory.h"
 #include "debug/talk/parts_editor.h"
 #include "dialogue/talk/stage/talk_resources.h"
+#include "debug/overlays/debug_log.h"
+#include "debug/viewer/debug_event_viewer.h"
 
 namespace casebook::debug {
 
@@ -24,6 +26,38 @@ void drawTalkerPartsEditor() {
     if (isEditingTalkerParts() && !DebugMenuFactory::Instance()->isOpenMenu()) {
         drawPartsEditor(*TalkResources::Instance());
     }
+}
+
+void trace(std::string_view step) {
+    DebugLog::Log(step);
+}
+
+bool viewer::isPlaying() {
+    return hasMenuFactory() && DebugEventViewer::IsPlayEventViewer();
+}
+
+void viewer::selectCase() {
+    DebugEventViewer::setup();
+}
+
+Routine viewer::fakeProgress() {
+    return DebugEventViewer::saveSetup();
+}
+
+Routine viewer::playEvent() {
+    return DebugEventViewer::play();
+}
+
+bool viewer::allowsStartLists() {
+    return DebugEventViewer::isPlayAutoEvent();
+}
+
+Routine viewer::eventsEnded(std::string reservedScene) {
+    return DebugEventViewer::eventsEnded(std::move(reservedScene));
+}
+
+void viewer::sceneChanged(const std::string& scene) {
+    DebugEventViewer::sceneChanged(scene);
 }
 
 } // namespace casebook::debug

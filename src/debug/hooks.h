@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/world/routine.h"
+
+#include <string>
+
 // All that the rest of the game knows of the debug tools.
 namespace casebook::debug {
 
@@ -15,4 +19,25 @@ bool isEditingTalkerParts();
 /// The talk stage's GUI pass: that editor, while it is on and the debug menu is closed.
 void drawTalkerPartsEditor();
 
+/// Hands a command's progress to the log overlay.
+void trace(std::string_view step);
+
+/// The event viewer's part in the frame. Call the others only while `isPlaying`.
+namespace viewer {
+
+bool isPlaying();
+
+// The case start: before it reads the selected case, once the case's record is loaded, and in place of its fade-in.
+void selectCase();
+platform::Routine fakeProgress();
+platform::Routine playEvent();
+
+/// Whether a scene start may play its start list.
+bool allowsStartLists();
+
+// The event runner: when its last command or list has ended, and when it has loaded a top-level scene.
+platform::Routine eventsEnded(std::string reservedScene);
+void sceneChanged(const std::string& scene);
+
+} // namespace viewer
 } // namespace casebook::debug

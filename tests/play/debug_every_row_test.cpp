@@ -1,5 +1,6 @@
 #include "debug/menu/debug_menu.h"
 #include "debug/menu/debug_menu_base.h"
+#include "debug/viewer/viewer_pages.h"
 #include "platform/gui/gui.h"
 #include "play/developer.h"
 
@@ -32,6 +33,10 @@ protected:
     void visit(const Handle<DebugMenuBase>& page) {
         SCOPED_TRACE(page->getMenuName());
         ASSERT_EQ(Gui::widgets()[countButtons()].text, page->getMenuName());
+        // Its entries close the menu, and have a test of their own.
+        if (page.as<DebugMenuViewerCategory>()) {
+            return;
+        }
         for (size_t button = 0; button < countButtons(); ++button) {
             pressWidget(button, {600, 300});
             ++presses;

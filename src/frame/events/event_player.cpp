@@ -1,5 +1,6 @@
 #include "frame/events/event_player.h"
 
+#include "debug/hooks.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/log/debug.h"
 #include "platform/controls/control.h"
@@ -16,6 +17,11 @@ Handle<EventPlayer> EventPlayer::Instance() {
 }
 
 Routine EventPlayer::callPlayEvent(Handle<SceneObject> obj, Handle<EventItemBase> item) {
+    co_await playCounted(std::move(obj), std::move(item));
+    co_await tellViewerIfIdle();
+}
+
+Routine EventPlayer::playCounted(Handle<SceneObject> obj, Handle<EventItemBase> item) {
     // A state change destroys the very command that performs it.
     const auto command = item.pin();
     const Counted running(playCnt);
@@ -43,6 +49,11 @@ Routine EventPlayer::startAutoEvent(EventList Objs) {
     if (autoEventPlayCnt == 0 && !isReserveNextScene() && SaveDataMediator::isInstance()) {
         SaveDataMediator::Instance()->saveProgress();
     }
+    co_await tellViewerIfIdle();
+}
+
+Routine EventPlayer::tellViewerIfIdle() const {
+    return debug::viewer::isPlaying() && !isPlaying() ? debug::viewer::eventsEnded(reserveNextSceneStr) : Routine();
 }
 
 Routine EventPlayer::playEntries(EventList entries) {
@@ -94,6 +105,9 @@ void EventPlayer::lateFrame() {
     }
     const std::string scene = std::exchange(reserveNextSceneStr, {});
     platform::scenes().load(scene, platform::LoadMode::Whole);
+    if (debug::viewer::isPlaying()) {
+        debug::viewer::sceneChanged(scene);
+    }
     Debug::Log("Change Scene !! = {}", scene);
 }
 

@@ -36,9 +36,11 @@ public:
 private:
     void lateFrame() override;
 
+    Routine playCounted(Handle<SceneObject> obj, Handle<EventItemBase> item);
     Routine playWithoutAfterWait(Handle<SceneObject> obj, std::shared_ptr<EventItemBase> item);
     Routine playEntries(EventList entries);
     Routine playEntry(Handle<SceneObject> entry);
+    Routine tellViewerIfIdle() const;
 
     std::string reserveNextSceneStr;
     int playCnt = 0;

@@ -152,7 +152,7 @@ void SceneBase::showFirstMenu() {
 
 void SceneBase::playStartListOrSave() const {
     // The list saves when it ends, and holds its own input block until then.
-    if (!AutoEvents.empty()) {
+    if (!AutoEvents.empty() && (!debug::viewer::isPlaying() || debug::viewer::allowsStartLists())) {
         runList(AutoEvents);
         return;
     }

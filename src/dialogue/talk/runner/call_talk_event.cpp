@@ -101,19 +101,23 @@ Routine CallTalkEvent::play(Handle<SceneObject>) {
     }
 }
 
+Routine CallTalkEvent::addTalkerScenes(std::vector<std::string> names) {
+    for (const std::string& scene : names) {
+        if (!isTalkerSceneLoaded(scene)) {
+            Debug::Log("Load {} Scene ", scene);
+            co_await LoadLevelWrap::LoadLevelAdditiveAsync(scene);
+            TalkResources::Instance()->addSetupTalkerScene(scene);
+        }
+    }
+}
+
 Routine CallTalkEvent::loadTalkerScenes(std::vector<std::string> names) {
     if (names.empty()) {
         co_return;
     }
     const auto stage = TalkResources::Instance();
     Debug::Log("Start Talker Load {:.3f}", frameClock().realTime());
-    for (const std::string& scene : names) {
-        if (!isTalkerSceneLoaded(scene)) {
-            Debug::Log("Load {} Scene ", scene);
-            co_await LoadLevelWrap::LoadLevelAdditiveAsync(scene);
-            stage->addSetupTalkerScene(scene);
-        }
-    }
+    co_await addTalkerScenes(std::move(names));
     co_await until([&] { return stage->isSetupPoseFinish() && stage->isSetupTalkerFinish(); });
     Debug::Log("Finish Talker Load {:.3f}", frameClock().realTime());
 }

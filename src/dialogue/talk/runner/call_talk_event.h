@@ -41,6 +41,8 @@ public:
     void SetObjectName();
     /// The talks of the first object tagged "MainStatic" that has any.
     static Handle<TalkEventParser> getParser();
+    /// Loads those of the talkers' scenes that the stage does not have yet, one after another.
+    static Routine addTalkerScenes(std::vector<std::string> names);
 
     Routine StartTalk(EventParserArray script);
     /// Plays the hooks of that point, one after another. With a message id, only those of that line.

@@ -1,5 +1,6 @@
 #include "frame/events/presentation/event_play_animation.h"
 
+#include "debug/hooks.h"
 #include "frame/events/main_start_cache.h"
 #include "frame/sound/se_data.h"
 #include "platform/motion/clip_player.h"
@@ -42,6 +43,7 @@ void EventPlayAnimation::describe(Fields& fields) {
 Routine EventPlayAnimation::play(Handle<SceneObject>) {
     std::vector<Handle<platform::ClipPlayer>> players;
     for (const AnimObj& anim : AnimTarget) {
+        debug::trace(anim.AnimName);
         players.push_back(startClip(anim));
     }
     PlayWithAnimSE.play();
@@ -52,6 +54,7 @@ Routine EventPlayAnimation::play(Handle<SceneObject>) {
         for (const auto& player : players) {
             co_await until([&] { return !player || !player->isPlaying(); });
         }
+        debug::trace("Finish Animation");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "frame/scenes/case/main_top_scene.h"
 
+#include "debug/hooks.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
@@ -70,6 +71,10 @@ Routine MainTopScene::firstRun() {
     }
     co_await startCase();
     removeLoadingScreen();
+    if (debug::viewer::isPlaying()) {
+        run(debug::viewer::playEvent());
+        co_return;
+    }
     Debug::Log("Start : {} : {:.3f}", name(), frameClock().realTime() - startTime);
     if (isResuming_ || PrologueFadeIn) {
         run(Fade::startFadeIn());
@@ -105,9 +110,15 @@ Routine MainTopScene::startCase() {
 
 Routine MainTopScene::loadStandardScenes() {
     debugDrawTime("Load Standard Scenes ");
+    if (debug::viewer::isPlaying()) {
+        debug::viewer::selectCase();
+    }
     co_await loadMysteryScene(eMainScenes::SaveData);
     const auto setter = findComponent<SaveMysteryDataSetter>();
     co_await until([&] { return !setter || setter->isSetup(); });
+    if (debug::viewer::isPlaying()) {
+        co_await run(debug::viewer::fakeProgress());
+    }
     co_await platform::scenes().loadInBackground(Scene::getMainTopCommonResourcesSceneName());
     debugDrawTime("Finish Load Standard Scenes ");
 }
