@@ -2,10 +2,10 @@
 
 #include "debug/debug_load_scene.h"
 #include "debug/debug_menu_factory.h"
-#include "debug/talk/parts_editor.h"
-#include "dialogue/talk/stage/talk_resources.h"
 #include "debug/overlays/debug_log.h"
+#include "debug/talk/parts_editor.h"
 #include "debug/viewer/debug_event_viewer.h"
+#include "dialogue/talk/stage/talk_resources.h"
 
 namespace casebook::debug {
 

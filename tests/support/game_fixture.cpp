@@ -25,7 +25,7 @@ constexpr auto services = R"(
 - {name: Fade, position: [0, 0, -295], Sprite: {Size: [4096, 1024], Color: "#00000000"}, Fade: {}}
 - SaveDataMediator: {Version: 1, SystemData: {InitSelectMysteryID: 0}}
 - SaveIcon: {}
-- {DebugMenuFactory: {}, DebugLoadScene: {}}
+- {DebugMenuFactory: {TextPos: Invalid}, DebugLoadScene: {}}
 )";
 
 constexpr std::pair<const char*, const char*> caseScenes[] = {

@@ -65,10 +65,10 @@ void FPS::count(FPS_Counter& counter, float gameSeconds, float realSeconds) {
 void FPS::refresh() const {
     const platform::Machine& machine = platform::machine();
     const double heap = static_cast<double>(platform::heapBytesInUse()) / (1 << 20);
-    label_->Text = format("{:.2f} FPS {:.2f} FIX FPS\n{:.2f} / {:.2f} MB\nScreen{}x{} S res{}x{}", update_.getFPS(),
-                          fixedUpdate_.getFPS(), heap, static_cast<double>(machine.memoryMegabytes),
-                          platform::Screen::width(), platform::Screen::height(), machine.displayResolution.x,
-                          machine.displayResolution.y);
+    label_->Text =
+        format("{:.2f} FPS {:.2f} FIX FPS\n{:.2f} / {:.2f} MB\nScreen{}x{} S res{}x{}", update_.getFPS(),
+               fixedUpdate_.getFPS(), heap, static_cast<double>(machine.memoryMegabytes), platform::Screen::width(),
+               platform::Screen::height(), machine.displayResolution.x, machine.displayResolution.y);
     label_->Color = colorOfRate(update_.getFPS());
 }
 

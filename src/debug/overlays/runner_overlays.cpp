@@ -45,7 +45,8 @@ void DebugBlockAllIcon::everyFrame() {
 }
 
 void DebugEventPlayer::getDrawLine(std::string& out, std::string_view words, int count, bool eof) {
-    out += count != 0 ? format("{}{}Executing {}", ink::notable, words, count) : format("{}{}Idling", ink::plain, words);
+    out +=
+        count != 0 ? format("{}{}Executing {}", ink::notable, words, count) : format("{}{}Idling", ink::plain, words);
     if (!eof) {
         out += '\n';
     }

@@ -122,7 +122,7 @@ Routine DebugMenuViewerMystery::firstRun() {
 
 void DebugMenuViewerMystery::addPages() {
     place().CurrentMysteryID = getMysteryID();
-    for (int index = 0; DirectoryCategory& folder : directory_.value().Categorys) {
+    for (int index = 0; DirectoryCategory & folder : directory_.value().Categorys) {
         folder.CategoryID = index++;
         const auto page = addPage<DebugMenuViewerCategory>();
         page->setName(folder.Name);

@@ -152,7 +152,8 @@ Routine DebugEventViewer::saveSetup() {
 Routine DebugEventViewer::play() {
     const EventInfo entry = *getCurrentItem();
     co_await run(Fade::startFadeIn());
-    if (const auto top = findObject(MainStateMng::getTopObjName(getMainState(entry.Scene))); top && entry.IsAutoReturn) {
+    if (const auto top = findObject(MainStateMng::getTopObjName(getMainState(entry.Scene)));
+        top && entry.IsAutoReturn) {
         leadToTitle(top->getAllInTree<MainStateChange>(Include::Inactive),
                     top->getAllInTree<EventChangeScene>(Include::Inactive));
     }
