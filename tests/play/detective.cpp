@@ -99,9 +99,9 @@ void Detective::readUntil(std::string_view what, const Condition& condition) {
 
 void Detective::readUntilFreeInSpot() {
     const auto isFree = [] { return SpotConfig::isFinishSetup() && !BlockAllIcon::Instance()->isBlocked(); };
-    const auto isTaught = [this] { return sees("tutorial_window_parent/send_icon"); };
+    const auto isTapDue = [this] { return sees("tutorial_window_parent/send_icon") || sees("touch_icon_s"); };
     while (true) {
-        readUntil("the spot takes touches", [&] { return isFree() || isTaught(); });
+        readUntil("the spot takes touches", [&] { return isFree() || isTapDue(); });
         if (isFree()) {
             return;
         }

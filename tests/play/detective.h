@@ -51,7 +51,7 @@ public:
     /// question once.
     void winBattle(Misses misses = Misses::None);
 
-    /// Sends pages of talk and of the tutorial until the spot takes touches.
+    /// Sends pages of talk, cards and pages of the tutorial until the spot takes touches.
     void readUntilFreeInSpot();
     /// From a launch, through the first case's prologue and tutorial, to the overview of its spot.
     void reachSpot();
@@ -65,6 +65,20 @@ public:
 
     /// Opens the tab menu and taps the icon of "spot", "question", "info", "outline" or "option".
     void chooseFromMenu(std::string_view state);
+
+    /// Taps that marker, and waits until its card asks for a tap or an answer.
+    void touchMarker(std::string_view touchObject);
+    /// `touchMarker`, a yes to any question, and all that follows, until the spot takes touches again.
+    void collect(std::string_view touchObject);
+    bool owns(std::string_view card) const;
+    /// From the running case's prologue or any view of its spots, until nothing is left to find and the spot takes
+    /// touches. That includes winning the timed search.
+    void collectAllEvidence();
+
+    /// From a launch, through the second case's prologues, to the start of its timed search.
+    void reachSearch();
+    /// Taps Reply and answers with that card, and reads on until a spot takes touches.
+    void replyWith(std::string_view card);
 };
 
 /// The shipped game, just launched on an empty store.
