@@ -19,10 +19,10 @@ struct Find {
 
 /// In an order in which they can be made.
 constexpr Find finds[] = {
-    {0, "point_window", 0, "obj001_evi_001_1", 1}, {0, "point_window", 0, "obj001_evi_002", 2},
-    {0, "point_window", 0, "obj001_evi_001_2", 3}, {0, "point_tea", 0, "obj001_evi_003", 4},
+    {0, "point_window", 0, "obj001_evi_001_1", 1},   {0, "point_window", 0, "obj001_evi_002", 2},
+    {0, "point_window", 0, "obj001_evi_001_2", 3},   {0, "point_tea", 0, "obj001_evi_003", 4},
     {0, "point_cabinet", 0.8f, "obj001_evi_004", 5}, {0, "point_bench", 0, "obj001_evi_005", 6},
-    {1, "point_stool", 0, "obj002_evi_004", 2}, {1, "point_shelf", 0.8f, "obj002_evi_005", 3},
+    {1, "point_stool", 0, "obj002_evi_004", 2},      {1, "point_shelf", 0.8f, "obj002_evi_005", 3},
 };
 
 } // namespace

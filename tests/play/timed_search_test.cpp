@@ -1,0 +1,111 @@
+#include "play/detective.h"
+
+#include "frame/scenes/case/main_setting.h"
+#include "frame/scenes/case/main_state_mng.h"
+#include "frame/scenes/case/timer.h"
+#include "platform/graphics/sprite_text.h"
+#include "save/mystery/save_mystery_data.h"
+#include "save/save_data_mediator.h"
+
+namespace casebook::test {
+namespace {
+
+class TimedSearch : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        player.reachSearch();
+    }
+
+    static Handle<platform::SpriteText> display() { return findComponent<platform::SpriteText>("time_left"); }
+
+    /// As the display has it.
+    static int secondsLeft() {
+        const std::string& text = display()->text();
+        return std::stoi(text) * 60 + std::stoi(text.substr(text.find(':') + 1));
+    }
+
+    void runOutOfTime() {
+        player.waitUntil("the time is up", [] { return MainSetting::getTimer()->isFinish(); }, 125);
+        player.readUntil("the search is offered again", [&] { return player.reads("Try the search again?"); });
+    }
+};
+
+TEST_F(TimedSearch, TheClockRunsOnlyWhileThePlayerCanSearch) {
+    EXPECT_FALSE(player.sees("question_icon"));
+    player.wait(10.5);
+    EXPECT_TRUE(player.reads("1:49"));
+    player.shot("search_landing");
+
+    player.tap("menu_tab");
+    player.wait(20);
+    player.tap("menu_info_icon");
+    player.wait(20);
+    player.tap("back_to_case");
+    player.readUntilFreeInSpot();
+    EXPECT_NEAR(secondsLeft(), 109, 1);
+
+    player.goToBackground(60);
+    player.wait(5);
+    EXPECT_NEAR(secondsLeft(), 104, 1);
+}
+
+TEST_F(TimedSearch, RunningOutCostsDetectivePowerOnceAndTheRetryStartsAfresh) {
+    player.goToPoint("point_gangway");
+    player.shot("search_gangway");
+    player.collect("obj002_sus_001");
+    const platform::Color calm = display()->color();
+    player.waitUntil("half a minute is left", [&] { return display()->color() != calm; }, 125);
+    EXPECT_EQ(secondsLeft(), 29);
+    player.shot("search_danger");
+
+    runOutOfTime();
+    player.shot("search_time_out");
+    player.wait(5);
+    player.tap("select_window/yes");
+    player.readUntil("Two passengers");
+    player.readUntilFreeInSpot();
+    EXPECT_GE(secondsLeft(), 119);
+    EXPECT_EQ(display()->color(), calm);
+    EXPECT_EQ(currentMystery()->DetectiveMinus, 2);
+    EXPECT_TRUE(player.owns("card002_sus_001"));
+}
+
+TEST_F(TimedSearch, GivingUpLeavesNoClockRunningInAnotherCase) {
+    runOutOfTime();
+    player.tap("select_window/no");
+    player.reachSpot();
+    EXPECT_FALSE(player.sees("time_left"));
+    player.waitFor("question_icon");
+}
+
+TEST_F(TimedSearch, OnlyTheTubaEndsItAndTheCaseThenResumesInThePantry) {
+    player.goToPoint("point_luggage");
+    player.shot("search_luggage");
+    player.collect("obj002_sus_002");
+    player.replyWith("card002_sus_002");
+    EXPECT_TRUE(MainStateMng::isSearchCriminalMode());
+    player.waitFor("menu_tab");
+
+    player.goToPoint("point_brazier");
+    player.shot("search_brazier");
+    player.collect("obj002_evi_003");
+    player.replyWith("card002_evi_003");
+    player.shot("pantry");
+    EXPECT_TRUE(player.owns("card002_sus_001"));
+
+    player.killAndRestart();
+    player.continueCase(1);
+    player.readUntilFreeInSpot();
+    EXPECT_FALSE(player.sees("time_left"));
+    player.goToPoint("point_stool");
+    player.shot("pantry_stool");
+    player.collectAllEvidence();
+    player.shot("pantry_shelf");
+    EXPECT_TRUE(player.owns("card002_evi_005"));
+    EXPECT_TRUE(player.reads("Answer the questions on the board."));
+    player.waitFor("question_icon");
+}
+
+} // namespace
+} // namespace casebook::test
