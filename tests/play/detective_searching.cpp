@@ -73,13 +73,7 @@ void Detective::reachSearch() {
 
 void Detective::replyWith(std::string_view card) {
     tap("reply_button");
-    readUntil("the cards are offered", [this] { return reads("Where is Gerald?"); });
-    const Target choice{std::string(card)};
-    wait(1);
-    scrollTo(choice);
-    tap(choice);
-    shot("search_reply");
-    tap("decide");
+    answer({std::string(card)});
     readUntilFreeInSpot();
 }
 
