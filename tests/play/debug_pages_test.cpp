@@ -1,5 +1,6 @@
 #include "deduction/cards/card_setting.h"
 #include "frame/scenes/case/main_setting.h"
+#include "frame/scenes/case/timer.h"
 #include "frame/sound/common_snd_player.h"
 #include "platform/store/current_store.h"
 #include "play/developer.h"
@@ -180,6 +181,23 @@ TEST_F(DebugPages, VolumeIsHeardAndStoredAtOnce) {
     player.killAndRestart();
     EXPECT_FLOAT_EQ(store().getFloat("BGMVolume"), 0.81f);
     EXPECT_FLOAT_EQ(store().getFloat("SEVolume"), 0.79f);
+}
+
+TEST_F(DebugPages, TimePagesSetTheLimitAndTheScaleAndWorkWhileTimeStandsStill) {
+    beginCase(1);
+    player.openPage({"Live", "Timer"});
+    player.pressRightOf("Limit");
+    EXPECT_EQ(MainSetting::getTimer()->getLimit(), 61);
+
+    player.openPage({"Live", "Game"});
+    for (int press = 0; press < 11; ++press) {
+        player.pressLeftOf("Time.Scale");
+    }
+    EXPECT_EQ(frameClock().timeScale(), 0);
+    player.pressRow("Set Time.Scale Max");
+    expectRow("Time.Scale : 99.99999");
+    player.pressRow("Set Time.Scale Default");
+    EXPECT_EQ(frameClock().timeScale(), 1);
 }
 
 } // namespace
