@@ -1,4 +1,5 @@
 #include "platform/graphics/camera.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/particle_emitter.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite.h"
@@ -98,6 +99,20 @@ TEST_F(Graphics, VisibleTextsAreThoseThatAPlayerCanSee) {
 - {ScreenLabel: {Text: label}})");
     findComponent<SpriteText>("clipped")->setClip(Rect{100, 0, 50, 50});
     EXPECT_THAT(visibleTexts(), ElementsAre("far", "near", "label"));
+}
+
+TEST_F(Graphics, ACutawayWallAndWhatHangsOnItAreDrawnOnlyFromInside) {
+    loadScene(R"(
+- {name: eye, Camera: {}}
+- {position: [5, 0, 20], rotation: [0, 90, 0], Cutaway: {}, Shape: {}, children: [{Shape: {}}]}
+- {name: table, position: [0, 0, 20], Shape: {}}
+)");
+    const auto shapesSeenFrom = [](float x) {
+        findObject("eye")->setPosition({x, 0, 0});
+        return Camera::recordScreen().passes.front().items.size();
+    };
+    EXPECT_EQ(shapesSeenFrom(4), 3u);
+    EXPECT_EQ(shapesSeenFrom(6), 1u);
 }
 
 TEST_F(Graphics, EmitterStartsOnEachActivationAndItsParticlesOutliveItsStop) {
