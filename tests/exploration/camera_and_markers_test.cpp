@@ -121,7 +121,9 @@ protected:
         }
     }
 
-    void beginFlight(std::string_view point) { run(object(point)->child("point")->get<EventChangeCamera>()->playEvent()); }
+    void beginFlight(std::string_view point) {
+        run(object(point)->child("point")->get<EventChangeCamera>()->playEvent());
+    }
     void flyTo(std::string_view point) {
         beginFlight(point);
         waitUntilIdle();
@@ -218,7 +220,7 @@ TEST_F(SmallSpot, AButtonShowsAsItsFlagsAndItsMarkersSay) {
         bool isLooked;
         const char* parts;
     } cases[] = {
-        {{}, false, "point fin "}, {{1}, false, "point "}, {{1}, true, "point fin "},
+        {{}, false, "point fin "},       {{1}, false, "point "}, {{1}, true, "point fin "},
         {{1, 4, 5}, true, "point new "}, {{1, 5}, false, ""},
     };
     for (const auto& each : cases) {
@@ -302,8 +304,10 @@ TEST(TouchObjectName, TellsTheCardAndTheLookFlag) {
         const char* card;
         std::optional<int> id;
     } cases[] = {
-        {"obj001_evi_007", "card001_evi_007", 7},  {"obj002_sus_163_b", "card002_sus_163", 63},
-        {"obj001_evi_064", "card001_evi_064", {}}, {"obj001_evi_0x1", "card001_evi_0x1", {}},
+        {"obj001_evi_007", "card001_evi_007", 7},
+        {"obj002_sus_163_b", "card002_sus_163", 63},
+        {"obj001_evi_064", "card001_evi_064", {}},
+        {"obj001_evi_0x1", "card001_evi_0x1", {}},
         {"obj1", "card1", {}},
     };
     for (const auto& each : cases) {
