@@ -46,6 +46,7 @@ TEST_F(CaseMenu, EveryScreenLeadsBackToTheCrimeScene) {
 
             goBack();
             EXPECT_EQ(MainStateMng::getState(), eMainState::Spot);
+            EXPECT_TRUE(player.reads("Look around under the window."));
             EXPECT_TRUE(player.volumeOf("crime_scene"));
         }
         player.tap("menu_tab");
@@ -142,10 +143,7 @@ TEST_F(CaseMenu, TheOptionsSetTheVolumeAndLeaveTheCase) {
     player.tap("leave_case");
     player.tap("select_window/yes");
 
-    player.reachSlots();
-    player.openSlot(0);
-    player.pickCase(0);
-    player.tap("start_menu/select_menu_03");
+    player.continueCase(0);
     player.chooseFromMenu("info");
     player.waitForText("Ambrose Pell");
 }
@@ -170,6 +168,28 @@ TEST_P(ShippedCards, HaveEveryTextAndRoomForIt) {
         player.waitFrames();
     }
     EXPECT_EQ(bodies.size(), currentMystery()->Cards.size());
+}
+
+TEST_P(ShippedCards, EachHaveAHintOfTheirOwn) {
+    const std::map<eCardType, const char*> pages{{eCardType::Vic, "page_Chr"},
+                                                 {eCardType::Sus, "page_Chr"},
+                                                 {eCardType::Tes, "page_Tes"},
+                                                 {eCardType::Evi, "page_Evi"}};
+    player.startCase(GetParam());
+    player.collectAllEvidence();
+    player.shot(format("all_found_{}", GetParam()));
+    player.chooseFromMenu("info");
+    std::set<std::string> hints;
+    for (const auto& card : MainSetting::getCards()) {
+        player.tap(pages.at(card->getCardType()));
+        player.scrollTo(card->name());
+        player.tap("hint");
+        hints.insert(player.readPage());
+    }
+    EXPECT_EQ(hints.size(), MainSetting::getCards().size());
+    if (GetParam() == 0) {
+        EXPECT_THAT(hints, testing::Contains(HasSubstr("kept its own patch dry"))) << "the lifted clock's";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShippedCards, testing::Values(0, 1));
