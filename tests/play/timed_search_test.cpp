@@ -39,7 +39,10 @@ TEST_F(TimedSearch, TheClockRunsOnlyWhileThePlayerCanSearch) {
 
     player.tap("menu_tab");
     player.wait(20);
+    EXPECT_FALSE(player.canTap("menu_question_icon"));
     player.tap("menu_info_icon");
+    player.tap("hint");
+    EXPECT_THAT(player.readPage(), testing::HasSubstr("near a fire"));
     player.wait(20);
     player.tap("back_to_case");
     player.readUntilFreeInSpot();
