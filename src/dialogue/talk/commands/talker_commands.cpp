@@ -103,6 +103,7 @@ Routine TalkWindowOperator::play(Handle<SceneObject>) {
         co_await run(stage->setWindow(TalkPos, type, stage->getTalkerPoseArrowOffset(Talker, Pose)));
     } else {
         stage->closeMessageWindowQuick();
+        stage->setActiveSpeak(false);
     }
     co_await nextFrame();
 }

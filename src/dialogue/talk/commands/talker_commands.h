@@ -57,7 +57,7 @@ private:
     std::vector<TalkParam::eTalkPosition> positionsToMove() const;
 };
 
-/// Opens an empty balloon, or closes the balloon.
+/// Opens an empty balloon, or takes the balloon away with its page.
 class TalkWindowOperator final : public EventItemBase {
 public:
     bool ShowWindow = false;
