@@ -179,7 +179,8 @@ TEST_F(AnswerCommands, AMissIsStoredAtOnceAndTheCountersAtTheNextSavePoint) {
 }
 
 TEST_F(AnswerCommands, LeavingJudgesNothingAndForgetsTheChoice) {
-    const auto leavable = format("{}, ReturnYesAutoEvent: {{EventAutoPlay: {{AutoEvents: [{{name: leave, Mark: {{}}}}]}}}}", attack);
+    const auto leavable =
+        format("{}, ReturnYesAutoEvent: {{EventAutoPlay: {{AutoEvents: [{{name: leave, Mark: {{}}}}]}}}}", attack);
     const std::pair<std::string, Kind> cases[]{
         {question(Words, leavable), Words},
         {question(Cards, leavable), Cards},
@@ -200,7 +201,8 @@ TEST_F(AnswerCommands, LeavingJudgesNothingAndForgetsTheChoice) {
 
 TEST_F(AnswerCommands, ABattlePlaysTheReturnListAndSavesBeforeEveryAttempt) {
     MainStateMng::setState(eMainState::Battle);
-    const auto fields = format("{}, ReturnYesAutoEvent: {{EventAutoPlay: {{AutoEvents: [{{name: leave, Mark: {{}}}}]}}}}", withBanner);
+    const auto fields =
+        format("{}, ReturnYesAutoEvent: {{EventAutoPlay: {{AutoEvents: [{{name: leave, Mark: {{}}}}]}}}}", withBanner);
     EXPECT_EQ(ask(question(Words, fields, true)), "leave");
     EXPECT_EQ(answer(Words, false), "incorrect wrong leave");
     player.waitFrames(5);
