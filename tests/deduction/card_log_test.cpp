@@ -111,7 +111,7 @@ TEST_F(CardCommands, ALevelUpRewritesTheCardOnScreenAndWaitsForATap) {
     EXPECT_FALSE(object("touch_icon_s")->isActive());
 }
 
-TEST_F(CardCommands, ASlideLeavesTheCardWhereItsClipEnds) {
+TEST_F(CardCommands, ASlideLeavesTheCardAsItsClipEndsUntilAListShowsIt) {
     add(R"(
 - {name: in, EventCardSlideAnimation: {CardName: card001_evi_002}}
 - {name: out, EventCardSlideAnimation: {CardName: card001_evi_002, IsSlideIn: false}}
@@ -122,6 +122,8 @@ TEST_F(CardCommands, ASlideLeavesTheCardWhereItsClipEnds) {
     beginList({"in", "out"});
     waitUntilIdle();
     EXPECT_FLOAT_EQ(card("evi_002").object().position().x, -900);
+    offerCards(1);
+    EXPECT_EQ(card("evi_002").object().scale(), Vec3(1));
 
     playNew("EventCardSlideAnimation: {}");
     EXPECT_THAT(takeReports(Severity::Warning), Contains(HasSubstr("Invalid Card : card_")));

@@ -25,7 +25,7 @@ constexpr auto cardPool = R"(
         - {name: update_text}
         - {name: Ef_shine}
         - {name: slide_anime, ClipPlayer: {Clips: {update_card_in: {position: {0: ~, 0.2: [0, 0]}}, update_card_out: {y: {0: 0, 0.2: -600}}}}}
-    - {name: slide_anime, ClipPlayer: {Clips: {card_horizontal_in: {position: {0: [900, 0], 0.2: [0, 0]}}, card_horizontal_out: {x: {0: 0, 0.2: -900}}}}}
+    - {name: slide_anime, ClipPlayer: {Clips: {card_horizontal_in: {position: {0: [900, 0], 0.2: [0, 0]}}, card_horizontal_out: {x: {0: 0, 0.2: -900}, scale: 2}}}}
 )";
 
 constexpr auto widgets = R"(

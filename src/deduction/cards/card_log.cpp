@@ -189,6 +189,8 @@ void CardLog::setupScrollList() {
             selCardList_.push_back(card);
             card->showSelected(false);
         }
+        // A slide leaves a card as large and as tilted as its clip has made it.
+        card->initForm();
         ScrollList->addItem(card->object());
     }
     ScrollList->setTouchScroll(listedCards_.size() > 1);

@@ -113,6 +113,7 @@ void SLCardSelectAnswer::fill() {
     object().setActiveWithChildren(true);
     empty();
     for (const auto& card : filter_.offeredCards()) {
+        card->initForm();
         addItem(card->object());
     }
     scrollToItem(0, 0);
