@@ -5,8 +5,7 @@
 
 namespace casebook::test {
 
-void BattleTest::enterBattle(int id) {
-    constexpr int accusedFlag = 14;
+void BattleTest::saveAtBoard(int id, int lastFlag) {
     case_ = id;
     reportFrameState(player);
     player.startCase(id);
@@ -15,7 +14,7 @@ void BattleTest::enterBattle(int id) {
     for (SaveCardData& card : record->Cards) {
         card.setOwning(true);
     }
-    for (int flag = 1; flag <= accusedFlag; ++flag) {
+    for (int flag = 1; flag <= lastFlag; ++flag) {
         record->setFlag(flag, true);
     }
     record->setStartState(eMainState::Question);
@@ -25,6 +24,11 @@ void BattleTest::enterBattle(int id) {
     progress->setArriveQuestionFlg(true);
 
     player.restart();
+}
+
+void BattleTest::enterBattle(int id) {
+    constexpr int accusedFlag = 14;
+    saveAtBoard(id, accusedFlag);
     comeBackToBattle();
 }
 
