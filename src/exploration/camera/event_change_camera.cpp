@@ -35,9 +35,7 @@ Routine EventChangeCamera::play() {
     }
     co_await run(camera->setCameraParam(paramIdx_));
     co_await camera->untilPointControlsRest();
-    if (AfterMoveEvent && !AfterMoveEvent->AutoEvents.empty()) {
-        co_await runList(AfterMoveEvent->AutoEvents);
-    }
+    co_await playListOf(AfterMoveEvent);
     // That list may have left the spot.
     if (camera) {
         camera->setCameraProdFlg(false);

@@ -36,7 +36,11 @@ Routine DrawTime::firstRun() {
     if (!st_ || !timer_) {
         return {};
     }
-    timer_->isStarted() ? timer_->restart() : timer_->start();
+    if (timer_->isStarted()) {
+        timer_->restart();
+    } else {
+        timer_->start();
+    }
 
     splitMin_ = separator(afterMinutesMsgID).text;
     const Message last = separator(afterSecondsMsgID);

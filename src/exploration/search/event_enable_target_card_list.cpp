@@ -115,14 +115,13 @@ void EventEnableTargetCardList::playAppearProd(bool isAppear) {
 }
 
 Routine EventEnableTargetCardList::waitAppearProd() {
-    co_await until([this] { return !platform::isTweening(object()); });
+    co_await platform::untilTweensEnd(object());
 }
 
 Routine EventEnableTargetCardList::playCardProd(std::string eventName) {
     if (const auto list = SpotConfig::getCardList()) {
-        const Handle<SceneObject> listObject = list->object();
-        platform::playNamedTween(listObject, eventName);
-        co_await until([&] { return !platform::isTweening(listObject); });
+        platform::playNamedTween(list->object(), eventName);
+        co_await platform::untilTweensEnd(list->object());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "exploration/spot_config.h"
 #include "exploration/touch/spot_lookups.h"
 #include "exploration/touch/touch_object_event.h"
+#include "frame/clips.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
@@ -21,7 +22,6 @@
 #include "frame/scenes/case/main_state_mng.h"
 #include "platform/graphics/sprite_text.h"
 #include "platform/input/input.h"
-#include "platform/motion/clip_player.h"
 #include "platform/motion/named_tweens.h"
 #include "platform/world/box_collider.h"
 #include "save/mystery/save_mystery_data.h"
@@ -124,9 +124,7 @@ Routine EventObjectTouch::cardGetProd(Handle<CardSetting> card) {
         co_return;
     }
     CardGetObj->setActiveWithChildren(true);
-    const auto clips = CardGetObj->get<platform::ClipPlayer>();
-    clips->play("card_get2");
-    co_await until([&] { return !clips->isPlaying(); });
+    co_await playWholeClip(CardGetObj, "card_get2");
     CardGetObj->setActiveWithChildren(false);
 }
 

@@ -32,7 +32,7 @@ Copy& current() {
 Routine fly(Handle<SceneObject> card, Vec3 moveTo, Vec3 scaleTo, Ease ease) {
     platform::tweenScale(card, scaleTo, flightSeconds, ease);
     platform::tweenPosition(card, moveTo, flightSeconds, ease);
-    co_await until([&] { return !platform::isTweening(card); });
+    co_await platform::untilTweensEnd(card);
 }
 
 void showShrunkAt(CardSetting& card, Vec3 position) {
