@@ -74,7 +74,7 @@ constexpr auto spot = R"(
     - ColliderEvent: {}
     - {name: effect_touch, Sprite: {Size: 10}, ClipPlayer: {Clips: {effect_touch: {Length: 1}}}}
     - {name: card_get, active: false, ClipPlayer: {Clips: {card_get2: {Length: 0.2}}}}
-    - {name: prompt, active: false, SpriteText: {}}
+    - {name: prompt, active: false, position: [0, -200], SpriteText: {}}
     - name: TouchAutoEvent
       EventAutoPlay:
         AutoEvents:
@@ -127,16 +127,20 @@ constexpr auto searchControls = R"(
 class Touching : public TalkFixture {
 protected:
     Touching() {
-        for (const auto& [id, sound] : {std::pair("SE_024_", "tap"), {"SE_014_TouchMarker", "marker"},
-                                        {"SE_013_", "card_get"}, {"SE_016_", "card_out"}}) {
+        for (const auto& [id, sound] : {std::pair("SE_024_", "tap"),
+                                        {"SE_014_TouchMarker", "marker"},
+                                        {"SE_013_", "card_get"},
+                                        {"SE_016_", "card_out"}}) {
             addEffect(id, sound);
         }
         writeContent("templates/evidence.yaml", evidence);
-        writeScene("main_top_common_resources_GBR", "- {CardManager: {}, CardResource: {}, children: [{name: resource_parent}]}");
+        writeScene("main_top_common_resources_GBR",
+                   "- {CardManager: {}, CardResource: {}, children: [{name: resource_parent}]}");
         writeScene("m001_save_data_GBR",
                    "- SaveMysteryDataSetter: {CardDatas: [card001_evi_001, card001_evi_002, card001_evi_003]}");
         writeScene("m001_setting_GBR",
-                   setting + talkStore("{eventCode: ev001_look, EventParam: [{messageID: 1, talker: 1, pose: Normal}]}"));
+                   setting +
+                       talkStore("{eventCode: ev001_look, EventParam: [{messageID: 1, talker: 1, pose: Normal}]}"));
         writeScene("m001_spot_GBR", spot);
     }
 

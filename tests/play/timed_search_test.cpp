@@ -77,9 +77,27 @@ TEST_F(TimedSearch, RunningOutCostsDetectivePowerOnceAndTheRetryStartsAfresh) {
 TEST_F(TimedSearch, GivingUpLeavesNoClockRunningInAnotherCase) {
     runOutOfTime();
     player.tap("select_window/no");
+    player.reachTitle();
+    EXPECT_FALSE(currentMystery());
     player.reachSpot();
     EXPECT_FALSE(player.sees("time_left"));
     player.waitFor("question_icon");
+}
+
+TEST_F(TimedSearch, AReplyCanBeTakenBackAtNoCost) {
+    player.tap("reply_button");
+    player.readUntilAsked();
+    player.wait(30);
+    player.tap("return_icon");
+    player.tap("select_window/yes");
+    player.readUntilFreeInSpot();
+    player.waitFor("menu_tab");
+    EXPECT_GE(secondsLeft(), 118);
+    EXPECT_EQ(currentMystery()->AnswerNum, 0);
+
+    player.goToPoint("point_brazier");
+    player.collect("obj002_evi_003");
+    player.shot("search_after_return");
 }
 
 TEST_F(TimedSearch, OnlyTheTubaEndsItAndTheCaseThenResumesInThePantry) {
