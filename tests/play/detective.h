@@ -8,6 +8,13 @@ namespace casebook::test {
 using Answer = std::vector<std::string>;
 enum class Misses { None, One };
 
+struct KnownQuestion {
+    /// Some of its words.
+    std::string_view text;
+    Answer right;
+    Answer wrong;
+};
+
 /// A player who knows the shipped game's screens.
 class Detective : public Player {
 public:
@@ -43,6 +50,8 @@ public:
     bool isAsked() const { return canTap("card_icon") && sees("decide"); }
     /// Sends pages until then.
     void readUntilAsked();
+    /// The one that waits for its answer.
+    const KnownQuestion& askedQuestion();
     /// Leaves exactly these chosen: the words as they read, or the cards by their names.
     void choose(const Answer& answer);
     /// Waits for a question, chooses, and decides.

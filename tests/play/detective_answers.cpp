@@ -1,4 +1,4 @@
-// How the player answers questions, and what they know of the battles.
+// How the player answers questions, and what they know of both cases.
 
 #include "play/detective.h"
 
@@ -11,18 +11,22 @@
 namespace casebook::test {
 namespace {
 
-struct BattleQuestion {
-    std::string_view text;
-    Answer right;
-    Answer wrong;
-};
-
-const std::vector<BattleQuestion>& battleQuestions() {
-    static const std::vector<BattleQuestion> questions{
+const std::vector<KnownQuestion>& knownQuestions() {
+    static const std::vector<KnownQuestion> questions{
+        {"the thief get in", {"Invited to tea"}, {"By the window"}},
+        {"the clock is lying", {"card001_evi_001"}, {"card001_evi_003"}},
+        {"When was the bird taken", {"After nine"}, {"Before eight"}},
+        {"TWO things", {"A key", "A way with clocks"}, {"A key", "A ladder"}},
+        {"Who took", {"card001_sus_003"}, {"card001_sus_001"}},
         {"wrong with his alibi", {"The wrong hour"}, {"A twin brother"}},
         {"it was not Posy", {"card001_evi_004"}, {"card001_evi_003"}},
         {"know too much", {"Her eyes"}, {"Her price"}},
         {"TWO cards prove", {"card001_tes_003_01", "card001_evi_005"}, {"card001_evi_002", "card001_evi_005"}},
+
+        {"Where is Gerald", {"card002_evi_003"}, {"card002_vic_001"}},
+        {"the stool say", {"Very short"}, {"Very musical"}},
+        {"drop in the pantry", {"card002_evi_005"}, {"card002_evi_003"}},
+        {"Who kidnapped", {"card002_sus_002"}, {"card002_sus_001"}},
         {"not Otto", {"He needs no stool"}, {"He hates bread"}},
         {"puts her in the pantry", {"card002_evi_005"}, {"card002_evi_004"}},
     };
@@ -43,6 +47,16 @@ Answer markedWords() {
 
 void Detective::readUntilAsked() {
     readUntil("a question is asked", [this] { return isAsked(); });
+}
+
+const KnownQuestion& Detective::askedQuestion() {
+    const std::string text = findObject("question_window")->getInTree<platform::SpriteText>()->text();
+    for (const KnownQuestion& question : knownQuestions()) {
+        if (text.find(question.text) != std::string::npos) {
+            return question;
+        }
+    }
+    giveUp(format("The player cannot answer \"{}\"", text));
 }
 
 void Detective::choose(const Answer& answer) {
@@ -80,11 +94,8 @@ void Detective::winBattle(Misses misses) {
         if (isOver()) {
             return;
         }
-        const auto asked = std::ranges::find_if(battleQuestions(), [this](auto& each) { return reads(each.text); });
-        if (asked == battleQuestions().end()) {
-            giveUp("The battle asks a question that the player does not know");
-        }
-        answer(misses == Misses::One && tried.insert(asked->text).second ? asked->wrong : asked->right);
+        const KnownQuestion& asked = askedQuestion();
+        answer(misses == Misses::One && tried.insert(asked.text).second ? asked.wrong : asked.right);
     }
 }
 
