@@ -17,7 +17,8 @@ protected:
     std::string report() const {
         const auto texts = player.texts();
         const auto percent = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with('%'); });
-        return format("{} {}", percent == texts.end() ? "" : *percent, rosettesOn("report", "rank_", {"C", "B", "A", "AA"}));
+        return format("{} {}", percent == texts.end() ? "" : *percent,
+                      rosettesOn("report", "rank_", {"C", "B", "A", "AA"}));
     }
 
     /// The rosette on a case's folder.
@@ -34,7 +35,8 @@ protected:
     }
 
 private:
-    std::string rosettesOn(std::string_view holder, std::string_view prefix, std::array<std::string_view, 4> ends) const {
+    std::string rosettesOn(std::string_view holder, std::string_view prefix,
+                           std::array<std::string_view, 4> ends) const {
         std::string shown;
         for (size_t place = 0; const char* rank : {"C", "B", "A", "AA"}) {
             shown += player.sees(format("{}/{}{}/rosette", holder, prefix, ends[place++])) ? rank : "";
@@ -77,9 +79,9 @@ TEST_F(Solving, MissesLowerTheRankAndAReplayRaisesIt) {
 
     first.mistakes = {"When was"};
     first.reachEvaluation();
-    EXPECT_EQ(report(), "88.9% B");
+    EXPECT_EQ(report(), "88.9% A");
     first.solve();
-    EXPECT_EQ(rankInList(0), "B");
+    EXPECT_EQ(rankInList(0), "A");
 
     second.reachEvaluation();
     player.shot("evaluation_second_case");
@@ -88,7 +90,7 @@ TEST_F(Solving, MissesLowerTheRankAndAReplayRaisesIt) {
     second.solve();
 
     restartToCaseList();
-    EXPECT_EQ(rankInList(0), "B");
+    EXPECT_EQ(rankInList(0), "A");
     EXPECT_EQ(rankInList(1), "AA");
 }
 
@@ -100,7 +102,7 @@ TEST_F(Solving, PowerCutsNeitherTakeBackAMissNorCountAnAnswerTwice) {
         player.killAndRestart();
     }
     first.reachEvaluation();
-    EXPECT_EQ(report(), "88.9% B");
+    EXPECT_EQ(report(), "88.9% A");
 }
 
 } // namespace

@@ -51,7 +51,8 @@ void Walkthrough::playUntil(std::string_view what, const Player::Condition& cond
 
 bool Walkthrough::tryMove() {
     // From the front of the screen to its back.
-    return answerWindows() || closeDetours() || answerQuestion() || readOn() || searchSpot() || workBoard() || enterCase();
+    return answerWindows() || closeDetours() || answerQuestion() || readOn() || searchSpot() || workBoard() ||
+           enterCase();
 }
 
 bool Walkthrough::tapIfOffered(const Target& target) {
@@ -131,9 +132,11 @@ bool Walkthrough::workBoard() {
 
 bool Walkthrough::enterCase() {
     if (player_.canTap("slot_menu/select_menu_02")) {
-        return tapIfOffered(SaveDataMediator::Instance()->getSelectSaveSlot() == 0 ? "slot_menu/select_menu_02" : "back_to_shelf");
+        return tapIfOffered(SaveDataMediator::Instance()->getSelectSaveSlot() == 0 ? "slot_menu/select_menu_02"
+                                                                                   : "back_to_shelf");
     }
-    return tapIfOffered("way_on/continue") || tapIfOffered("title_menu/start") || tapIfOffered("slot_1") || chooseCase();
+    return tapIfOffered("way_on/continue") || tapIfOffered("title_menu/start") || tapIfOffered("slot_1") ||
+           chooseCase();
 }
 
 bool Walkthrough::chooseCase() {
