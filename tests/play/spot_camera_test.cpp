@@ -21,6 +21,7 @@ protected:
 
 TEST_F(Workshop, TeachesTheControlsOnce) {
     player.startCase(0);
+    player.readUntil("Forty clocks");
     player.readUntil("the tutorial opens", [&] { return player.reads("With a mouse"); });
     player.readUntilFreeInSpot();
     player.tap("point_tea/point");
