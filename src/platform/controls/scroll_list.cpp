@@ -299,20 +299,27 @@ void ScrollList::finishAll() {
     std::ranges::for_each(Roster<ScrollList>::members(), &ScrollList::clip);
 }
 
+// These two run in every frame, so they build no lists: `clipped_` keeps its memory.
 void ScrollList::clip() {
-    clipped_ = mover_ ? mover_->getAllInTree<Renderer>() : std::vector<Handle<Renderer>>();
+    if (!mover_) {
+        return;
+    }
     const Rect visible = window();
-    for (const auto& renderer : clipped_) {
-        renderer->setClip(visible);
+    for (Renderer* renderer : Roster<Renderer>::members()) {
+        if (renderer->object().isWithin(*mover_)) {
+            renderer->setClip(visible);
+            clipped_.emplace_back(renderer);
+        }
     }
 }
 
 void ScrollList::unclip() {
-    for (const auto& renderer : std::exchange(clipped_, {})) {
+    for (const auto& renderer : clipped_) {
         if (renderer) {
             renderer->setClip(std::nullopt);
         }
     }
+    clipped_.clear();
 }
 
 } // namespace platform
