@@ -105,5 +105,29 @@ TEST_F(Solving, PowerCutsNeitherTakeBackAMissNorCountAnAnswerTwice) {
     EXPECT_EQ(report(), "88.9% A");
 }
 
+TEST_F(Solving, GoesOnFromEveryDetour) {
+    const auto detour = [this](const char* from, std::initializer_list<const char*> taps) {
+        first.playUntil(from, [&] { return player.canTap(from); });
+        for (const char* target : taps) {
+            player.tap(target);
+        }
+        player.wait(1.5);
+    };
+    detour("open_options", {"open_options"});
+    detour("open_credits", {"open_credits"});
+    detour("slot_2", {"slot_2", "slot_menu/select_menu_02"});
+    detour("TitleButton", {"TitleButton"});
+    detour("filter_card", {"filter_card"});
+    detour("back_to_spot", {"menu_tab"});
+    detour("back_to_spot", {"menu_tab", "menu_option_icon", "leave_case"});
+    detour("return_icon", {"card_icon"});
+    detour("return_icon", {"return_icon"});
+    player.pressKey(platform::Key::Back);
+    player.wait(0.5);
+    first.playUntil("the question is answered", [this] { return player.reads("As a guest"); });
+    EXPECT_EQ(SaveDataMediator::Instance()->getSelectSaveSlot(), 0);
+    EXPECT_EQ(currentMystery()->CollectNum, 1);
+}
+
 } // namespace
 } // namespace casebook::test
