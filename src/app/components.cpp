@@ -219,7 +219,6 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<ColliderEvent, TouchObjectEvent, EventChangeCollider, EventObjectTouch, EventRemoveSelectCard>();
     registry.add<EventEnableTargetCardList, EventChangeQuestionScene>();
     registry.add<EventSetSearchCriminalMode, DrawTime, EventReply>();
-    registry.add<GuideMessage, EventUpdateGuideMessage>();
     registry.add<OperateFilm, ECBScroll, SLFilm>();
 }
 
