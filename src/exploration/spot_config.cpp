@@ -8,6 +8,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/world/children.h"
 #include "ui/lists/card_lists.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {
@@ -22,10 +23,6 @@ struct Findings {
 
 Findings& found() {
     return perRun<Findings>();
-}
-
-Routine untilExists(std::string name) {
-    co_await until([&] { return bool(findObject(name)); });
 }
 
 void registerMarker(const SceneObject& touchObject) {
@@ -60,11 +57,11 @@ void SpotConfig::created() {
 }
 
 Routine SpotConfig::onStart() {
-    co_await untilExists("Main Camera");
+    co_await untilFound("Main Camera");
     found().mainCamera = findComponent<platform::Camera>("Main Camera");
-    co_await untilExists("OrthoCamera");
+    co_await untilFound("OrthoCamera");
     found().orthoCamera = findComponent<platform::Camera>("OrthoCamera");
-    co_await untilExists("touch_object");
+    co_await untilFound("touch_object");
     for (const auto& touchObject : findObject("touch_object")->children()) {
         registerMarker(*touchObject);
     }

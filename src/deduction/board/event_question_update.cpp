@@ -6,6 +6,7 @@
 #include "frame/log/debug.h"
 #include "frame/sound/se_setting.h"
 #include "save/save_data_mediator.h"
+#include "frame/log/until_found.h"
 
 #include <algorithm>
 #include <span>
@@ -76,14 +77,8 @@ void EventQuestionUpdate::created() {
 }
 
 Routine EventQuestionUpdate::onStart() {
-    while (!SaveDataMediator::isInstance()) {
-        Debug::LogWarning("SaveDataMediator Find Miss");
-        co_await nextFrame();
-    }
-    while (!(checker_ = TermsChecker::find())) {
-        Debug::LogWarning("TermsChecker Find Miss");
-        co_await nextFrame();
-    }
+    co_await untilFound(&SaveDataMediator::isInstance, "SaveDataMediator Find Miss");
+    co_await untilFound([this] { return bool(checker_ = TermsChecker::find()); }, "TermsChecker Find Miss");
     questions_.clear();
     for (const auto& holder : QuestionObjs) {
         if (const auto node = holder ? holder->getInTree<QuestionSetting>(Include::Inactive) : nullptr) {

@@ -1,9 +1,9 @@
 #include "deduction/board/node_commands.h"
 
 #include "frame/events/event_player.h"
-#include "frame/log/debug.h"
 #include "ui/menu/event_menu_tab_button.h"
 #include "ui/windows/select_window.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 
@@ -24,10 +24,7 @@ void EventQuestionSetSelectWindow::describe(Fields& fields) {
 }
 
 Routine EventQuestionSetSelectWindow::firstRun() {
-    while (!SelectWindow::isInstance()) {
-        Debug::LogWarning("SelectWindow Instance NULL");
-        co_await nextFrame();
-    }
+    co_await untilFound(&SelectWindow::isInstance, "SelectWindow Instance NULL");
 }
 
 Routine EventQuestionSetSelectWindow::play(Handle<SceneObject>) {

@@ -10,6 +10,7 @@
 #include "save/mystery/save_card_data.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {
@@ -43,14 +44,8 @@ bool checkTextType(eCardTextType type) {
 }
 
 Routine untilCaseIsLoaded() {
-    while (!MessageResource::isInstance()) {
-        co_await nextFrame();
-        Debug::LogWarning("MessageResource Find Miss");
-    }
-    while (!currentMystery()) {
-        co_await nextFrame();
-        Debug::LogWarning("SaveMysteryData Find Miss");
-    }
+    co_await untilFound(&MessageResource::isInstance, "MessageResource Find Miss");
+    co_await untilFound([] { return currentMystery() != nullptr; }, "SaveMysteryData Find Miss");
     co_await until([] { return SaveDataMediator::Instance()->isMysteryDataSetup(); });
 }
 

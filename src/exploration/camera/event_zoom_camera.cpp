@@ -6,14 +6,12 @@
 #include "platform/graphics/camera.h"
 #include "platform/motion/named_tweens.h"
 #include "platform/motion/tween.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 
 Routine EventZoomCamera::onStart() {
-    while (!SpotConfig::getMainCamera()) {
-        Debug::LogWarning("Main Camera Find Miss");
-        co_await nextFrame();
-    }
+    co_await untilFound([] { return bool(SpotConfig::getMainCamera()); }, "Main Camera Find Miss");
     const auto camera = SpotConfig::getCameraSetting();
     co_await until([&] { return camera->isFinishSetup() && !camera->isMove(); });
     setup();

@@ -9,6 +9,7 @@
 #include "platform/motion/named_tweens.h"
 #include "platform/motion/tween.h"
 #include "platform/world/box_collider.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {
@@ -95,10 +96,7 @@ void EventCallBirdsEyeView::created() {
 }
 
 Routine EventCallBirdsEyeView::firstRun() {
-    while (!findObject(EventSetMarkerParamID::objectName)) {
-        Debug::LogWarning("SetMarkerParam Find Miss");
-        co_await nextFrame();
-    }
+    co_await untilFound(EventSetMarkerParamID::objectName, "SetMarkerParam Find Miss");
     markerParamIdEvent_ = findComponent<EventSetMarkerParamID>(EventSetMarkerParamID::objectName);
 }
 

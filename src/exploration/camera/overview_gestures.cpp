@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace casebook {
 namespace {
@@ -22,11 +23,12 @@ Vec2 screenMiddle() {
 /// Degrees anticlockwise, from 0 up to 360, of the direction from that pixel to the middle of the screen.
 float bearingOf(Vec2 pixel) {
     const Vec2 toMiddle = screenMiddle() - pixel;
-    const float degrees = glm::degrees(std::atan2(toMiddle.y, toMiddle.x));
+    const float degrees = std::atan2(toMiddle.y, toMiddle.x) * 180 / std::numbers::pi_v<float>;
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
-void pan(SceneObject& camera) {
+/// The pan with two fingers.
+void swipeToDevice(SceneObject& camera) {
     const auto fingers = Input::touches();
     const Vec2 swipe = (fingers[0].delta + fingers[1].delta) / 2.0f / Vec2(Screen::size());
     // The flatter the view, the more ground a swipe up or down covers.
@@ -43,8 +45,8 @@ void RotateParam::describe(Fields& fields) {
 
 bool OverviewGestures::steer(platform::Camera& camera) {
     if (Input::touchCount() == 2) {
-        pan(camera.object());
-    } else if (Input::touchCount() != 1 || !turn(camera)) {
+        swipeToDevice(camera.object());
+    } else if (Input::touchCount() != 1 || !rotateToDevice(camera)) {
         return false;
     }
     keepWithinReach(camera.object());
@@ -55,7 +57,7 @@ void OverviewGestures::countFingers() {
     prevTouchCount_ = Input::touchCount();
 }
 
-bool OverviewGestures::turn(platform::Camera& camera) {
+bool OverviewGestures::rotateToDevice(platform::Camera& camera) {
     if (prevTouchCount_ != Input::touchCount()) {
         prevAngle_ = bearingOf(Input::touches().front().position);
     }

@@ -32,7 +32,8 @@ public:
     void countFingers();
 
 private:
-    bool turn(platform::Camera& camera);
+    /// The turn with one finger.
+    bool rotateToDevice(platform::Camera& camera);
     Vec3 groundInView(const platform::Camera& camera) const;
     void keepWithinReach(SceneObject& camera) const;
 

@@ -5,11 +5,12 @@
 #include "exploration/spot_conditions.h"
 #include "exploration/spot_config.h"
 #include "exploration/touch/event_object_touch.h"
-#include "exploration/touch/spot_lookups.h"
+#include "exploration/touch/tap_rays.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 

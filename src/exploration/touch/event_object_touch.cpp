@@ -11,7 +11,7 @@
 #include "exploration/markers/touch_object_name.h"
 #include "exploration/search/event_enable_target_card_list.h"
 #include "exploration/spot_config.h"
-#include "exploration/touch/spot_lookups.h"
+#include "exploration/touch/tap_rays.h"
 #include "exploration/touch/touch_object_event.h"
 #include "frame/clips.h"
 #include "frame/events/block_all_icon.h"
@@ -28,6 +28,7 @@
 #include "save/save_data_mediator.h"
 #include "ui/guide/event_update_guide_message.h"
 #include "ui/menu/event_menu_tab_button.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {
@@ -59,7 +60,7 @@ void EventObjectTouch::created() {
 Routine EventObjectTouch::onStart() {
     co_await untilFound("DrawGuideMessage", "DrawGuideMessage Find Miss");
     guideMsgUpdateEvent_ = findComponent<EventUpdateGuideMessage>("DrawGuideMessage");
-    co_await untilFound(std::string(EventSetMarkerParamID::objectName), "SetMarkerParam Find Miss");
+    co_await untilFound(EventSetMarkerParamID::objectName, "SetMarkerParam Find Miss");
     markerParamIdEvent_ = findComponent<EventSetMarkerParamID>(EventSetMarkerParamID::objectName);
     if (isTimed()) {
         co_await untilFound("reply_button", "reply_button Find Miss");

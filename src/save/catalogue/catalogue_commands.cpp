@@ -11,6 +11,7 @@
 #include "ui/windows/select_window.h"
 #include "ui/windows/select_window_commands.h"
 #include "ui/windows/system_window.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {
@@ -39,14 +40,8 @@ void EventMysteryStart::created() {
 }
 
 Routine EventMysteryStart::firstRun() {
-    while (!MessageResource::isInstance()) {
-        Debug::LogWarning("MessageResource NULL");
-        co_await nextFrame();
-    }
-    while (!SelectWindow::isInstance()) {
-        Debug::LogWarning("SelectWindow NULL");
-        co_await nextFrame();
-    }
+    co_await untilFound(&MessageResource::isInstance, "MessageResource NULL");
+    co_await untilFound(&SelectWindow::isInstance, "SelectWindow NULL");
 }
 
 Routine EventMysteryStart::play(Handle<SceneObject>) {

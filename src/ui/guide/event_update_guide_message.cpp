@@ -3,9 +3,9 @@
 #include "exploration/search/event_enable_target_card_list.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
-#include "frame/log/debug.h"
 #include "frame/scenes/case/main_setting.h"
 #include "ui/guide/guide_message.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {
@@ -26,10 +26,7 @@ void EventUpdateGuideMessage::describe(Fields& fields) {
 }
 
 Routine EventUpdateGuideMessage::onStart() {
-    while (!findObject("filter_card")) {
-        co_await nextFrame();
-        Debug::LogWarning("filter_card Find Miss");
-    }
+    co_await untilFound("filter_card", "filter_card Find Miss");
     listEnableBtn_ = findComponent<EventEnableTargetCardList>("filter_card");
     letgo();
 }

@@ -8,6 +8,7 @@
 #include "save/catalogue/select_menu_setting.h"
 #include "save/mystery_id_converter.h"
 #include "save/save_data_mediator.h"
+#include "frame/log/until_found.h"
 
 #include <algorithm>
 #include <set>
@@ -57,14 +58,8 @@ void SLMysterySelect::everyFrame() {
 }
 
 Routine SLMysterySelect::onStart() {
-    while (!BlockAllIcon::isInstance()) {
-        Debug::LogWarning("BlockAllIcon Instance Find Miss");
-        co_await nextFrame();
-    }
-    while (!SaveDataMediator::isInstance()) {
-        Debug::LogWarning("SaveDataMediator Instance Find Miss");
-        co_await nextFrame();
-    }
+    co_await untilFound(&BlockAllIcon::isInstance, "BlockAllIcon Instance Find Miss");
+    co_await untilFound(&SaveDataMediator::isInstance, "SaveDataMediator Instance Find Miss");
     co_await run(untilEntriesAreSetUp());
     build(allEntries());
     letgo();

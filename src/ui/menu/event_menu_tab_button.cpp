@@ -2,12 +2,12 @@
 
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
-#include "frame/log/debug.h"
 #include "frame/overlays/mask.h"
 #include "frame/scenes/case/main_setting.h"
 #include "platform/controls/button.h"
 #include "platform/motion/clip_player.h"
 #include "platform/world/box_collider.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {
@@ -31,10 +31,7 @@ void EventMenuTabButton::afterReading() {
 }
 
 Routine EventMenuTabButton::firstRun() {
-    while (!EventPlayer::isInstance()) {
-        Debug::LogWarning("EventPlayer.Instance Find Miss");
-        co_await nextFrame();
-    }
+    co_await untilFound(&EventPlayer::isInstance, "EventPlayer.Instance Find Miss");
     closedColCenter_ = tabCollider().Center;
     closedColSize_ = tabCollider().Size;
     for (const auto& sibling : object().parent()->children()) {

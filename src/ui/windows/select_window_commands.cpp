@@ -2,24 +2,12 @@
 
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
-#include "frame/log/debug.h"
 #include "frame/overlays/mask.h"
 #include "platform/controls/control.h"
 #include "ui/windows/select_window.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
-namespace {
-
-/// Warns in every frame in which that service is missing.
-template <class Wanted>
-Routine warnUntilInstance(std::string_view name) {
-    while (!Wanted::isInstance()) {
-        Debug::LogWarning("{} Instance NULL", name);
-        co_await nextFrame();
-    }
-}
-
-} // namespace
 
 void EventSelectWindow::describe(Fields& fields) {
     EventItemBase::describe(fields);
@@ -57,7 +45,7 @@ void EventSetSelectWindow::describe(Fields& fields) {
 }
 
 Routine EventSetSelectWindow::firstRun() {
-    return warnUntilInstance<SelectWindow>("SelectWindow");
+    return untilFound(&SelectWindow::isInstance, "SelectWindow Instance NULL");
 }
 
 Routine EventSetSelectWindow::play(Handle<SceneObject>) {
@@ -77,8 +65,8 @@ void EventChangeSelectWindow::describe(Fields& fields) {
 }
 
 Routine EventChangeSelectWindow::firstRun() {
-    co_await warnUntilInstance<SelectWindow>("SelectWindow");
-    co_await warnUntilInstance<Mask>("Masks");
+    co_await untilFound(&SelectWindow::isInstance, "SelectWindow Instance NULL");
+    co_await untilFound(&Mask::isInstance, "Masks Instance NULL");
 }
 
 Routine EventChangeSelectWindow::play(Handle<SceneObject>) {

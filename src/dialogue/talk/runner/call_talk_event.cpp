@@ -11,6 +11,7 @@
 #include "frame/overlays/overlay_commands.h"
 #include "frame/scenes/load_level_wrap.h"
 #include "save/save_data_mediator.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {
@@ -81,10 +82,7 @@ Routine CallTalkEvent::play(Handle<SceneObject>) {
     }
     completeEventCode();
     co_await playInterrput(HookPoint::Inter01_PrevTalkEvent);
-    while (!getParser()) {
-        Debug::LogWarning("Not Set TalkerEventParser");
-        co_await nextFrame();
-    }
+    co_await untilFound([this] { return bool(getParser()); }, "Not Set TalkerEventParser");
     co_await until(TalkResources::isInstance);
 
     bool loadsTalkers = false;

@@ -17,6 +17,7 @@
 #include "save/mystery/save_mystery_data_setter.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
+#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {
@@ -127,10 +128,7 @@ Routine MainTopScene::loadSettingScene() {
     debugDrawTime("Load Setting Scenes ");
     co_await loadMysteryScene(eMainScenes::Setting);
     debugDrawTime("Finish Load Setting  Scenes ");
-    while (!MainSetting::isAwaked()) {
-        co_await nextFrame();
-        Debug::LogWarning("MainSetting Not Awaked");
-    }
+    co_await untilFound(&MainSetting::isAwaked, "MainSetting Not Awaked");
     co_await MainSetting::setUpCards();
     debugDrawTime("Card Setting Finish ");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// How the answers to a tap find things: under the finger, or by name.
+// What lies under the finger in a spot.
 
 #include "frame/vocabulary.h"
 
@@ -13,8 +13,5 @@ inline constexpr float RAY_DISTANCE = 400;
 Handle<SceneObject> controlAt(Vec2 pixel);
 /// The same on the layer "Touch": a marker, or a camera point's button.
 Handle<SceneObject> touchableAt(Vec2 pixel);
-
-/// Waits for an active object of that name, with the warning in every frame that there is none.
-Routine untilFound(std::string name, std::string warning);
 
 } // namespace casebook

@@ -1,7 +1,6 @@
-#include "exploration/touch/spot_lookups.h"
+#include "exploration/touch/tap_rays.h"
 
 #include "exploration/spot_config.h"
-#include "frame/log/debug.h"
 #include "platform/graphics/camera.h"
 #include "platform/world/box_collider.h"
 
@@ -21,13 +20,6 @@ Handle<SceneObject> controlAt(Vec2 pixel) {
 
 Handle<SceneObject> touchableAt(Vec2 pixel) {
     return objectAt(pixel, platform::Layer("Touch"));
-}
-
-Routine untilFound(std::string name, std::string warning) {
-    while (!findObject(name)) {
-        Debug::LogWarning("{}", warning);
-        co_await nextFrame();
-    }
 }
 
 } // namespace casebook
