@@ -1,5 +1,6 @@
 #include "frame/vocabulary.h"
 #include "play/developer.h"
+#include "platform/scenes/scene_loader.h"
 
 namespace casebook::test {
 namespace {
@@ -35,6 +36,14 @@ TEST_F(DebugOverlays, OutlastTheMenuAndSceneChangesUntilTheirPagesUnloadThem) {
         player.waitFor(Target::widget("Load"));
         EXPECT_FALSE(player.reads(reading)) << page;
     }
+}
+
+TEST_F(DebugOverlays, TheLogHasASceneThoughNoPage) {
+    player.reachTitle();
+    platform::scenes().load("debug_log", platform::LoadMode::Additive);
+    player.reachSlots();
+    EXPECT_TRUE(player.reads("log0\nlog1"));
+    player.shot("debug_log");
 }
 
 TEST_F(DebugOverlays, FollowARunningCase) {
