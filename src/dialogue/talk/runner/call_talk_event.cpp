@@ -82,7 +82,7 @@ Routine CallTalkEvent::play(Handle<SceneObject>) {
     }
     completeEventCode();
     co_await playInterrput(HookPoint::Inter01_PrevTalkEvent);
-    co_await untilFound([this] { return bool(getParser()); }, "Not Set TalkerEventParser");
+    co_await untilFound([] { return bool(getParser()); }, "Not Set TalkerEventParser");
     co_await until(TalkResources::isInstance);
 
     bool loadsTalkers = false;
