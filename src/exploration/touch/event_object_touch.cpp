@@ -91,7 +91,7 @@ Routine EventObjectTouch::play(Handle<SceneObject>) {
     discardCopy();
 
     const eMainState state = MainStateMng::getState();
-    if (eveParamIdx_ != -1) {
+    if (!isTimed() && eveParamIdx_ != -1) {
         co_await run(touched->get<TouchObjectEvent>()->playAutoEvent(eveParamIdx_));
     }
     // Another state, or another spot, brings its own controls.
