@@ -5,10 +5,10 @@
 #include "exploration/markers/marker.h"
 #include "exploration/markers/touch_object_name.h"
 #include "frame/log/debug.h"
+#include "frame/log/until_found.h"
 #include "platform/graphics/camera.h"
 #include "platform/world/children.h"
 #include "ui/lists/card_lists.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {

@@ -1,6 +1,6 @@
 #include "frame/vocabulary.h"
-#include "play/developer.h"
 #include "platform/scenes/scene_loader.h"
+#include "play/developer.h"
 
 namespace casebook::test {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/graphics/sprite_text.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
+#include "ui/menu/event_menu_tab_button.h"
 
 namespace casebook::test {
 namespace {
@@ -73,6 +74,27 @@ TEST_F(TimedSearch, RunningOutCostsDetectivePowerOnceAndTheRetryStartsAfresh) {
     EXPECT_EQ(currentMystery()->DetectiveMinus, 2);
     EXPECT_TRUE(player.owns("card002_sus_001"));
 }
+
+/// The parameter is a button that would open something in front of the talk.
+class LastMomentOfTheSearch : public TimedSearch, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LastMomentOfTheSearch, ATapAsTheTimeRunsOutOpensNothing) {
+    player.press(player.waitFor(GetParam()));
+    engine->frame(frameTime / 2);
+    player.waitUntil("half a frame is left", [] { return MainSetting::getTimer()->getTime() < frameTime; }, 125);
+    ASSERT_FALSE(MainSetting::getTimer()->isFinish());
+    player.release();
+    ASSERT_TRUE(MainSetting::getTimer()->isFinish());
+    player.waitForPage();
+    EXPECT_FALSE(isTabMenuOpen());
+
+    runOutOfTime();
+    player.tap("select_window/yes");
+    player.readUntil("Two passengers");
+    player.readUntilFreeInSpot();
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEitherButton, LastMomentOfTheSearch, testing::Values("menu_tab", "filter_card"));
 
 TEST_F(TimedSearch, GivingUpLeavesNoClockRunningInAnotherCase) {
     runOutOfTime();

@@ -4,9 +4,9 @@
 #include "deduction/board/terms_checker.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
+#include "frame/log/until_found.h"
 #include "frame/sound/se_setting.h"
 #include "save/save_data_mediator.h"
-#include "frame/log/until_found.h"
 
 #include <algorithm>
 #include <span>

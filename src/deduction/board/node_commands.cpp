@@ -1,9 +1,9 @@
 #include "deduction/board/node_commands.h"
 
 #include "frame/events/event_player.h"
+#include "frame/log/until_found.h"
 #include "ui/menu/event_menu_tab_button.h"
 #include "ui/windows/select_window.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 

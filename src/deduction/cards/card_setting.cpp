@@ -5,12 +5,12 @@
 #include "dialogue/messages/message_resource.h"
 #include "dialogue/messages/msg_id_conv.h"
 #include "frame/log/debug.h"
+#include "frame/log/until_found.h"
 #include "platform/controls/list_item.h"
 #include "platform/graphics/sprite_text.h"
 #include "save/mystery/save_card_data.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {

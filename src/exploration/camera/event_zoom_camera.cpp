@@ -3,10 +3,10 @@
 #include "exploration/camera/camera_setting.h"
 #include "exploration/spot_config.h"
 #include "frame/log/debug.h"
+#include "frame/log/until_found.h"
 #include "platform/graphics/camera.h"
 #include "platform/motion/named_tweens.h"
 #include "platform/motion/tween.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 

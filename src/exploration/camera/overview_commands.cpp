@@ -5,11 +5,11 @@
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
+#include "frame/log/until_found.h"
 #include "platform/controls/button.h"
 #include "platform/motion/named_tweens.h"
 #include "platform/motion/tween.h"
 #include "platform/world/box_collider.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {

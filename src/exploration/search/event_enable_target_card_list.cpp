@@ -1,6 +1,7 @@
 #include "exploration/search/event_enable_target_card_list.h"
 
 #include "deduction/cards/card_setting.h"
+#include "exploration/spot_conditions.h"
 #include "exploration/spot_config.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
@@ -54,7 +55,11 @@ Routine EventEnableTargetCardList::firstRun() {
 }
 
 Routine EventEnableTargetCardList::play(Handle<SceneObject>) {
-    return isCardListOpen_ ? close() : open();
+    if (isCardListOpen_) {
+        return close();
+    }
+    // The time-out would begin beneath the open list, where no tap reaches its talk.
+    return isSearchTimeUp() ? Routine() : open();
 }
 
 Routine EventEnableTargetCardList::open() {

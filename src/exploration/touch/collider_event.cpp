@@ -8,9 +8,9 @@
 #include "exploration/touch/tap_rays.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
+#include "frame/log/until_found.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 

@@ -18,6 +18,7 @@
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
 #include "frame/events/event_wait_touch.h"
+#include "frame/log/until_found.h"
 #include "frame/scenes/case/main_setting.h"
 #include "frame/scenes/case/main_state_mng.h"
 #include "platform/graphics/sprite_text.h"
@@ -28,7 +29,6 @@
 #include "save/save_data_mediator.h"
 #include "ui/guide/event_update_guide_message.h"
 #include "ui/menu/event_menu_tab_button.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {

@@ -5,13 +5,13 @@
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
+#include "frame/log/until_found.h"
 #include "save/catalogue/mystery_setting.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
 #include "ui/windows/select_window.h"
 #include "ui/windows/select_window_commands.h"
 #include "ui/windows/system_window.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {

@@ -3,9 +3,9 @@
 #include "exploration/search/event_enable_target_card_list.h"
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
+#include "frame/log/until_found.h"
 #include "frame/scenes/case/main_setting.h"
 #include "ui/guide/guide_message.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {

@@ -4,11 +4,11 @@
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
+#include "frame/log/until_found.h"
 #include "save/catalogue/mystery_setting.h"
 #include "save/catalogue/select_menu_setting.h"
 #include "save/mystery_id_converter.h"
 #include "save/save_data_mediator.h"
-#include "frame/log/until_found.h"
 
 #include <algorithm>
 #include <set>

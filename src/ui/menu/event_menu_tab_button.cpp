@@ -1,13 +1,14 @@
 #include "ui/menu/event_menu_tab_button.h"
 
+#include "exploration/spot_conditions.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
+#include "frame/log/until_found.h"
 #include "frame/overlays/mask.h"
 #include "frame/scenes/case/main_setting.h"
 #include "platform/controls/button.h"
 #include "platform/motion/clip_player.h"
 #include "platform/world/box_collider.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {
@@ -43,7 +44,9 @@ Routine EventMenuTabButton::firstRun() {
 }
 
 Routine EventMenuTabButton::play(Handle<SceneObject>) {
-    if (isStarted_ && !isPlayMenuInAnime()) {
+    // The time-out disables the tab, but only after a tap of its own frame, and not at all once that has opened the
+    // menu.
+    if (isStarted_ && !isPlayMenuInAnime() && !isSearchTimeUp()) {
         co_await playMenuOpenAnime(!isMenuOpen_, true);
     }
 }

@@ -2,10 +2,10 @@
 
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
+#include "frame/log/until_found.h"
 #include "frame/overlays/mask.h"
 #include "platform/controls/control.h"
 #include "ui/windows/select_window.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 

@@ -8,10 +8,10 @@
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
+#include "frame/log/until_found.h"
 #include "frame/overlays/overlay_commands.h"
 #include "frame/scenes/load_level_wrap.h"
 #include "save/save_data_mediator.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {

@@ -5,6 +5,7 @@
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
+#include "frame/log/until_found.h"
 #include "frame/overlays/fade.h"
 #include "frame/scenes/case/main_scenes.h"
 #include "frame/scenes/case/main_setting.h"
@@ -17,7 +18,6 @@
 #include "save/mystery/save_mystery_data_setter.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
-#include "frame/log/until_found.h"
 
 namespace casebook {
 namespace {
