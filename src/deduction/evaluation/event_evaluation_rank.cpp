@@ -1,6 +1,6 @@
 #include "deduction/evaluation/event_evaluation_rank.h"
 
-#include "platform/motion/clip_player.h"
+#include "frame/clips.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
 
@@ -17,9 +17,7 @@ void recordRank(SaveMysteryEnvData& progress, eRank rank) {
 
 Routine reveal(Handle<SceneObject> object, std::string clip) {
     object->setActiveWithChildren(true);
-    const auto player = object->get<platform::ClipPlayer>();
-    player->play(clip);
-    co_await until([&] { return !player->isPlaying(); });
+    co_await playWholeClip(object, clip);
 }
 
 } // namespace
