@@ -5,6 +5,7 @@
 #include "play/developer.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
+#include "frame/overlays/mask.h"
 
 namespace casebook::test {
 namespace {
@@ -85,6 +86,27 @@ TEST_F(EventViewer, LeavesAPlayableCaseWithTheEntrysProgress) {
     player.tap("back_to_spot");
     player.readUntilFreeInSpot();
     EXPECT_FALSE(player.seesMenu());
+}
+
+TEST_F(EventViewer, MayBeStartedOverTheOpenTabMenuOrFilter) {
+    player.reachSpot();
+    const float maskDepth = Mask::Instance()->object().depth();
+    for (const char* button : {"menu_tab", "filter_card"}) {
+        SCOPED_TRACE(button);
+        player.tap(button);
+        player.wait(1);
+        ASSERT_TRUE(Mask::Instance()->isShow());
+        const auto spot = findObject("main_spot");
+        player.openMenu();
+        // It may yet go back to the page of the last entry.
+        player.waitFrames(5);
+        player.openPage({"EventViewer", "Case 1", "Play on from"});
+        player.pressRow("Workshop");
+        player.waitUntil("the spot has gone", [&] { return !spot; });
+        EXPECT_FALSE(Mask::Instance()->isShow());
+        EXPECT_EQ(Mask::Instance()->object().depth(), maskDepth);
+        player.readUntilFreeInSpot();
+    }
 }
 
 TEST_F(EventViewer, StartsEveryEntryWithoutAnError) {

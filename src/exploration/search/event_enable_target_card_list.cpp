@@ -54,6 +54,16 @@ Routine EventEnableTargetCardList::firstRun() {
     return {};
 }
 
+void EventEnableTargetCardList::destroyed() {
+    // The block and the mask outlast a spot that is left with the list open.
+    if (isCardListOpen_ && BlockAllIcon::isInstance() && Mask::isInstance()) {
+        blockPlane().setDepth(prevBlockZ_);
+        blockInput(false);
+        mask().setDepth(prevMaskZ_);
+        Mask::Instance()->show(false);
+    }
+}
+
 Routine EventEnableTargetCardList::play(Handle<SceneObject>) {
     if (isCardListOpen_) {
         return close();
@@ -68,12 +78,13 @@ Routine EventEnableTargetCardList::open() {
     setupCardList();
     isCardListOpen_ = true;
 
+    prevBlockZ_ = blockPlane().depth();
     prevMaskZ_ = moveToDepth(mask(), SpotConfig::getFilterBlockZ() + 1);
     prevMenuZ_ = moveMenuToDepth(SpotConfig::getFilterMenuZ());
     Mask::apply(MaskParam::eSettingType::On);
     co_await run(playCardProd("scrolllist_target_card_in"));
     // Until now the plane has covered the list too.
-    prevBlockZ_ = moveToDepth(blockPlane(), SpotConfig::getFilterBlockZ());
+    blockPlane().setDepth(SpotConfig::getFilterBlockZ());
     co_await untilMaskRests();
 }
 

@@ -33,6 +33,7 @@ public:
 
 private:
     Routine firstRun() override;
+    void destroyed() override;
 
     Routine open();
     Routine close();

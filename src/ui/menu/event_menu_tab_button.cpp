@@ -43,6 +43,14 @@ Routine EventMenuTabButton::firstRun() {
     isStarted_ = true;
 }
 
+void EventMenuTabButton::destroyed() {
+    // The mask outlasts a case that is left with its menu open.
+    if (isMenuOpen_ && Mask::isInstance()) {
+        Mask::Instance()->object().setPosition(prevMaskPos_);
+        Mask::Instance()->show(false);
+    }
+}
+
 Routine EventMenuTabButton::play(Handle<SceneObject>) {
     // The time-out disables the tab, but only after a tap of its own frame, and not at all once that has opened the
     // menu.

@@ -41,6 +41,7 @@ public:
 
 private:
     Routine firstRun() override;
+    void destroyed() override;
 
     Handle<platform::ClipPlayer> clips() const;
     platform::BoxCollider& tabCollider() const;
