@@ -1,11 +1,11 @@
 #include "debug/viewer/debug_event_viewer.h"
 #include "frame/overlays/fade.h"
+#include "frame/overlays/mask.h"
 #include "frame/scenes/case/main_state_mng.h"
 #include "platform/gui/gui.h"
 #include "play/developer.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
-#include "frame/overlays/mask.h"
 
 namespace casebook::test {
 namespace {
