@@ -28,7 +28,7 @@ protected:
 - MessageResource:
 - MessageResourceSetter:
     TargetCommon: true
-    MessageArray: {{FontData: comic-bold, FontMaterial: {{}}, AuthoringTexts: [texts/common.txt]}}
+    MessageArray: {{FontData: comic-bold, AuthoringTexts: [texts/common.txt]}}
 - name: drawer
   SpriteText: {{CharacterSize: 20, LineSpacing: 1.5}}
   MessageDrawer: {{UsingUserInput: true, orthoCamera: OrthoCamera}}
@@ -118,12 +118,18 @@ TEST_F(Messages, TheMysterysTableWinsWhileItIsThere) {
     player.waitFrames();
     EXPECT_EQ(shownOn("label"), "own");
     EXPECT_THAT(pagesOf(1), ElementsAre("late"));
-    EXPECT_FALSE(drawer()->getMessageInfo(1).at(0).isEnableDraw()) << "that table has no font";
+    EXPECT_EQ(drawer()->getMessageInfo(1).at(0).font, platform::Font::standard()) << "that table names no font";
 
     findObject("table")->destroy();
     player.waitFrames();
     EXPECT_THAT(pagesOf(1), ElementsAre("common"));
     EXPECT_FALSE(MessageResource::Instance()->getMessage(5));
+}
+
+TEST_F(Messages, ATableThatNamesNeitherFontNorMaterialIsStillDrawn) {
+    launchWith("", "- MessageResourceSetter: {MessageArray: {MsgID: [1], MsgString: [Plain]}}");
+    reveal(0);
+    EXPECT_TRUE(player.reads("Plain"));
 }
 
 TEST_F(Messages, AMalformedTableIsAnErrorWithItsLine) {

@@ -55,7 +55,7 @@ ClipPlayer: {Clips: {"${name}_set": {x: {0: 0, 0.1: 1}}, "${name}_success": {x: 
 
 constexpr auto cast = R"(
 - MessageResourceSetter:
-    MessageArray: {FontData: sans, FontMaterial: {}, MsgID: [10, 11, 12, 20], MsgString: [Who, When, Why, Never]}
+    MessageArray: {FontData: sans, MsgID: [10, 11, 12, 20], MsgString: [Who, When, Why, Never]}
 - {use: talker, with: {id: 1}}
 - {use: talker, with: {id: 2}}
 - {use: talker, with: {id: 3}}

@@ -112,7 +112,6 @@ children: [{SpriteText: {}, SimpleMessageDraw: {}}]
   MessageResourceSetter:
     MessageArray:
       FontData: comic
-      FontMaterial: {}
       MsgID: [100500101, 100500111, 100500201, 100500301]
       MsgString: [Clock, Bent clock, Rug, Tea]
   children:

@@ -20,7 +20,6 @@ children:
         TargetCommon: true
         MessageArray:
           FontData: sans
-          FontMaterial: {}
           MsgID: [1, 2, 40]
           MsgString: ["Sure?", "One\n]\n[\nTwo\n]\n[\nThree", "Quit?"]
 - {use: question, name: select, position: [0, 0, -195], SelectWindow: {}}

@@ -14,6 +14,9 @@ void MessageSet::afterReading() {
     if (MsgID.size() != MsgString.size()) {
         throw ContentError(format("there are {} ids for {} texts", MsgID.size(), MsgString.size()));
     }
+    // A page without either would not be drawn.
+    FontData = FontData ? FontData : platform::Font::standard();
+    FontMaterial = FontMaterial ? FontMaterial : std::make_shared<platform::Material>();
     for (const auto& file : std::exchange(AuthoringTexts, {})) {
         auto table = file ? MessageParser::parseText(*file) : MessageParser::Table();
         std::ranges::move(table.numbers, std::back_inserter(MsgID));

@@ -9,8 +9,10 @@ class MessageResource;
 
 /// A table of messages in one font.
 struct MessageSet {
+    // Left out, these are the standard font and a plain white material.
     platform::FontRef FontData;
     platform::MaterialRef FontMaterial;
+
     std::vector<int> MsgID;
     /// Parallel to `MsgID`.
     std::vector<std::optional<std::string>> MsgString;
