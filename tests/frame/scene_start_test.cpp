@@ -194,6 +194,10 @@ TEST_F(SceneStart, OuterBannersAreStretchedOnlyOnAScreenWiderThanSixteenToNine) 
         boot();
         EXPECT_NEAR(object("outer")->localScale().x, scale, 0.001);
     }
+
+    player.resizeWindow({3240, 1080});
+    player.waitFrames();
+    EXPECT_NEAR(object("outer")->localScale().x, 5.810, 0.001);
 }
 
 } // namespace

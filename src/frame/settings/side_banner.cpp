@@ -24,7 +24,7 @@ void SideBanner::describe(Fields& fields) {
     fields("sideBanners", sideBanners)("outBanners", outBanners);
 }
 
-void SideBanner::becameInstance() {
+void SideBanner::stretchOutBanners() {
     const double excess = static_cast<double>(platform::Screen::width()) / platform::Screen::height() - fieldAspect;
     if (excess <= 0) {
         return;

@@ -18,7 +18,11 @@ public:
     void setActive(bool bActive);
 
 private:
-    void becameInstance() override;
+    void becameInstance() override { stretchOutBanners(); }
+    /// The window can be resized at any time.
+    void lateFrame() override { stretchOutBanners(); }
+
+    void stretchOutBanners();
 };
 
 /// `SideBanner::setActive`, if the game has banners.
