@@ -95,6 +95,7 @@
 #include "frame/events/title/event_remove_title.h"
 #include "frame/events/title/event_title_button.h"
 #include "frame/events/title/title_commands.h"
+#include "frame/overlays/busy_icon.h"
 #include "frame/overlays/display_helpers.h"
 #include "frame/overlays/fade.h"
 #include "frame/overlays/mask.h"
@@ -151,7 +152,7 @@
 namespace casebook {
 
 void addGameComponents(platform::ComponentRegistry& registry) {
-    registry.add<EventPlayer, BlockAllIcon>();
+    registry.add<EventPlayer, BlockAllIcon, BusyIcon>();
     registry.add<EventAutoPlay, EventAutoPlayStack, EventPush, EventAutoEventsPop, MainStartCache>();
     registry.add<EventMysteryFlagOperate, EventFlagCheck, EventSimpleFlagCheck>();
     registry.add<EventGlobalFlagOperate, EventGlobalFlagCheck, EventSimpleGlobalFlagCheck>();

@@ -19,6 +19,7 @@ void EventSendMessage::describe(Fields& fields) {
 }
 
 Routine EventSendMessage::play(Handle<SceneObject>) {
+    const Counted wait = waiting();
     bForceDestroy = false;
     bTouch = false;
     co_await until([this] { return bForceDestroy || isPressedToSend(); });

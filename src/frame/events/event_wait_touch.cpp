@@ -16,6 +16,10 @@ namespace {
 
 using platform::Input;
 
+struct TapWaits {
+    int count = 0;
+};
+
 /// Whether talks go on without the player.
 bool isUnattended() {
     return TalkSetting::isAutoSend() || TalkSetting::isTalkCut();
@@ -44,7 +48,16 @@ void EventWaitTouch::describe(Fields& fields) {
     fields("TouchSE", TouchSE)("bIgnoreTap", bIgnoreTap);
 }
 
+bool EventWaitTouch::isAnyWaiting() {
+    return perRun<TapWaits>().count > 0;
+}
+
+Counted EventWaitTouch::waiting() {
+    return Counted(perRun<TapWaits>().count);
+}
+
 Routine EventWaitTouch::play(Handle<SceneObject>) {
+    const Counted wait = waiting();
     for (;; co_await nextFrame()) {
         co_await until([] { return platform::Gui::pointerWentDownOutside() || isUnattended(); });
         const Vec2 pressed = Input::pointerPosition();

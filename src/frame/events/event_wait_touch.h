@@ -16,6 +16,13 @@ public:
     void describe(Fields& fields) override;
     Routine play(Handle<SceneObject> target) override;
 
+    /// Whether the game is waiting for the player in this way.
+    static bool isAnyWaiting();
+
+protected:
+    /// Makes `isAnyWaiting` true for as long as it lives.
+    static Counted waiting();
+
 private:
     bool countsAsTap(Vec2 pressed, Vec2 released) const;
 };
