@@ -2,11 +2,11 @@
 
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
-#include "dialogue/talk/talkers/object_names.h"
 #include "dialogue/talk/talkers/pose.h"
 #include "dialogue/talk/talkers/talker.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
+#include "frame/object_names.h"
 #include "frame/scenes/load_level_wrap.h"
 #include "platform/gui/gui.h"
 

@@ -6,6 +6,7 @@
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
+#include "frame/object_names.h"
 #include "frame/overlays/fade.h"
 #include "frame/overlays/mask.h"
 #include "frame/scenes/case/main_setting.h"
@@ -163,7 +164,7 @@ void SceneBase::playStartListOrSave() const {
 }
 
 Handle<SceneObject> SceneBase::FindObjectWithNameFilter(const SceneObject& parent, std::string_view name) {
-    const auto fits = [name](const SceneObject& each) { return each.name().find(name) != std::string::npos; };
+    const auto fits = [name](const SceneObject& each) { return isNamedWith(each, name); };
     return parent.findInTree(fits, Include::Inactive);
 }
 

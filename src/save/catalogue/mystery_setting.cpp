@@ -2,8 +2,9 @@
 
 #include "dialogue/messages/authoring_text.h"
 #include "dialogue/messages/message_resource.h"
+#include "frame/clips.h"
+#include "frame/object_names.h"
 #include "platform/graphics/sprite_text.h"
-#include "platform/motion/clip_player.h"
 #include "platform/world/children.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
@@ -13,7 +14,6 @@
 namespace casebook {
 namespace {
 
-using platform::ClipPlayer;
 using platform::SpriteText;
 
 struct NamedText {
@@ -33,10 +33,6 @@ void showMarker(const Handle<SceneObject>& marker, bool isShown) {
     if (marker && marker->isActiveSelf() != isShown) {
         marker->setActiveWithChildren(isShown);
     }
-}
-
-Handle<ClipPlayer> clipsOf(const Handle<SceneObject>& marker) {
-    return marker ? marker->get<ClipPlayer>() : nullptr;
 }
 
 } // namespace
@@ -61,7 +57,7 @@ void MysterySetting::created() {
     lockObj_ = object().child("lock");
     for (const auto& child : object().children()) {
         const size_t place = numberAtEnd(child->name(), 1).value_or(-1);
-        if (child->name().find("clear_rank") != std::string::npos && place < rankIcons_.size()) {
+        if (isNamedWith(*child, "clear_rank") && place < rankIcons_.size()) {
             rankIcons_[place] = child;
         }
     }
@@ -190,23 +186,19 @@ Handle<SceneObject> MysterySetting::rankIcon(eRank rank) const {
 
 Routine MysterySetting::playClearAnimation() {
     setShowSolutionObj(true);
-    if (const auto clips = clipsOf(solutionObj_)) {
-        clips->play("clear_in");
-        co_await until([&] { return !clips->isPlaying("clear_in"); });
-    }
+    co_await playWholeClip(solutionObj_, "clear_in");
 }
 
 bool MysterySetting::isPlayingClearAnime() const {
-    const auto clips = clipsOf(solutionObj_);
-    return clips && clips->isPlaying();
+    return isPlayingClip(solutionObj_);
 }
 
 Routine MysterySetting::playRankAnimation(eAnime type, eRank rank) {
     showRank(rank, true);
-    if (const auto clips = clipsOf(rankIcon(rank))) {
-        clips->play(type == eAnime::RankIn ? "rank_in" : "rank_out");
+    if (const auto icon = rankIcon(rank)) {
+        playClip(icon, type == eAnime::RankIn ? "rank_in" : "rank_out");
         co_await waitSeconds(1);
-        co_await until([&] { return !clips->isPlaying(); });
+        co_await untilClipEnds(icon);
     }
     if (type == eAnime::RankOut) {
         retiredRank_ = rank;

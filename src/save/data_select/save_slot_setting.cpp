@@ -1,10 +1,10 @@
 #include "save/data_select/save_slot_setting.h"
 
-#include "dialogue/messages/authoring_text.h"
 #include "dialogue/messages/message_resource.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
+#include "frame/object_names.h"
 #include "frame/settings/global.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/sprite_text.h"
@@ -39,8 +39,8 @@ void SaveSlotSetting::describe(Fields& fields) {
 void SaveSlotSetting::created() {
     for (const auto& child : object().children()) {
         const auto icon = child->get<Button>();
-        if (icon && !child->get<SpriteText>() && child->name().find(completeIconName) != std::string::npos) {
-            const auto setIndex = authoring::toInt(child->name().substr(completeIconName.size(), 2));
+        if (icon && !child->get<SpriteText>() && isNamedWith(*child, completeIconName)) {
+            const auto setIndex = numberInName(*child, completeIconName, 2);
             CompleteIcons.emplace_back(setIndex.value_or(-1), icon);
         }
     }

@@ -6,6 +6,7 @@
 #include "deduction/questions/widgets/decide_button.h"
 #include "frame/clips.h"
 #include "frame/log/debug.h"
+#include "frame/object_names.h"
 #include "frame/scenes/case/main_setting.h"
 #include "platform/motion/tween.h"
 
@@ -60,7 +61,7 @@ void SLCardSelectAnswer::describe(Fields& fields) {
 void SLCardSelectAnswer::created() {
     onAwake();
     for (const auto& child : object().children()) {
-        if (child->name().find("dummy") != std::string::npos) {
+        if (isNamedWith(*child, "dummy")) {
             dummyCards.push_back(child->get<platform::ListItem>());
             child->setActiveWithChildren(false);
         }

@@ -2,6 +2,7 @@
 
 #include "dialogue/messages/message.h"
 #include "frame/log/debug.h"
+#include "frame/object_names.h"
 #include "platform/graphics/sprite_text.h"
 
 namespace casebook {
@@ -35,15 +36,14 @@ void TutorialWindow::describe(Fields& fields) {
 void TutorialWindow::created() {
     auto freeArrow = arrowObjs_.begin();
     for (const auto& child : object().children()) {
-        const auto isNamed = [&](std::string_view part) { return child->name().find(part) != std::string::npos; };
-        if (isNamed("arrow")) {
+        if (isNamedWith(*child, "arrow")) {
             if (freeArrow != arrowObjs_.end()) {
                 *freeArrow++ = child;
             }
-        } else if (isNamed("send_icon")) {
+        } else if (isNamedWith(*child, "send_icon")) {
             sendObj_ = child;
             sendPosZ_ = child->depth();
-        } else if (isNamed("window")) {
+        } else if (isNamedWith(*child, "window")) {
             windowObj_ = child;
             windowPosZ_ = child->depth();
         }

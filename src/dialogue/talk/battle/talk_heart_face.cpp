@@ -112,7 +112,7 @@ void TalkHeartFace::startHeart() {
 
 Routine TalkHeartFace::heartbeat() {
     while (true) {
-        co_await until([this] { return !isPlayingClip(Heart); });
+        co_await untilClipEnds(Heart);
         playClip(Heart, "heart_pulsation");
         co_await waitSeconds(currentHeartbeat);
     }
@@ -162,17 +162,16 @@ Routine TalkHeartFace::changeState(int add_figure_state, float change_timing_tim
 }
 
 Routine TalkHeartFace::breakHeart() {
-    const auto isHeartStill = [this] { return !isPlayingClip(Heart); };
     stopHeartbeat();
     co_await until([this] { return !isBreakingParts(); });
     finishGargoyleBreak();
-    co_await until(isHeartStill);
+    co_await untilClipEnds(Heart);
 
     playClip(Heart, "heart_stop");
     sounds().HeartChap.play();
     co_await waitSeconds(sounds().WaitHeartBreakSETime);
     sounds().HeartBreak.play();
-    co_await until(isHeartStill);
+    co_await untilClipEnds(Heart);
 
     hiddenHeart();
     setAllActive(LastDestroyObjects, true);

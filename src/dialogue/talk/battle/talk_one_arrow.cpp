@@ -1,7 +1,7 @@
 #include "dialogue/talk/battle/talk_one_arrow.h"
 
-#include "dialogue/talk/talkers/object_names.h"
 #include "frame/clips.h"
+#include "frame/object_names.h"
 #include "platform/graphics/sprite_text.h"
 
 namespace casebook {

@@ -5,6 +5,7 @@
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
 #include "platform/motion/clip_player.h"
+#include "platform/world/children.h"
 
 namespace casebook {
 namespace {
@@ -21,10 +22,6 @@ float slideTime(bool bQuick) {
     return bQuick ? 0 : measures().SlideInSpeed;
 }
 
-Handle<platform::ClipPlayer> clipsOf(const Handle<SceneObject>& holder) {
-    return holder ? holder->get<platform::ClipPlayer>() : nullptr;
-}
-
 } // namespace
 
 void StageMoves::collectEffects() {
@@ -36,8 +33,8 @@ void StageMoves::collectEffects() {
             }
         }
     }
-    LAnim = clipsOf(object().child("Animations/L_anime"));
-    RAnim = clipsOf(object().child("Animations/R_anime"));
+    LAnim = platform::getOnChild<platform::ClipPlayer>(object(), "Animations/L_anime");
+    RAnim = platform::getOnChild<platform::ClipPlayer>(object(), "Animations/R_anime");
 }
 
 Routine StageMoves::setTalkerToAction(int talker, ePose pose, Position pos, eEffectPackType eff_type, bool bQuick) {

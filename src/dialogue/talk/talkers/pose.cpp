@@ -2,8 +2,8 @@
 
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
-#include "dialogue/talk/talkers/object_names.h"
 #include "frame/log/debug.h"
+#include "frame/object_names.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/particle_emitter.h"
 #include "platform/graphics/screen.h"

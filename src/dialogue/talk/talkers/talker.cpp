@@ -2,10 +2,10 @@
 
 #include "dialogue/talk/battle/talk_heart_face.h"
 #include "dialogue/talk/stage/talk_resources.h"
-#include "dialogue/talk/talkers/object_names.h"
 #include "dialogue/talk/talkers/pose.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
+#include "frame/object_names.h"
 #include "platform/motion/clip_player.h"
 #include "platform/motion/tween.h"
 

@@ -4,6 +4,7 @@
 #include "frame/events/event_player.h"
 #include "frame/events/title/event_title_button.h"
 #include "frame/log/debug.h"
+#include "frame/object_names.h"
 #include "frame/overlays/original_fade.h"
 #include "frame/scenes/case/timer.h"
 #include "frame/scenes/scene_base.h"
@@ -84,7 +85,7 @@ void MainSetting::registerCards() {
 void MainSetting::registerPhotos() {
     if (const auto holder = object().child("Temp_Subobject")) {
         std::ranges::copy_if(holder->children(), std::back_inserter(registry().photos),
-                             [](const auto& child) { return child->name().find("photo") != std::string::npos; });
+                             [](const auto& child) { return isNamedWith(*child, "photo"); });
     }
 }
 

@@ -1,4 +1,4 @@
-#include "dialogue/talk/talkers/object_names.h"
+#include "frame/object_names.h"
 
 #include "dialogue/messages/authoring_text.h"
 #include "frame/log/debug.h"
