@@ -185,13 +185,13 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<DebugEventViewer, DebugEventViewItem, DebugMenuViewerRoot>();
     registry.add<SLCard, SLLog, SliderVolume>();
     registry.add<CallTalkEvent, CallTalkEventInterrupt, CallTalkEventLoadAsyncSceneNames, OperateTalkEvent>();
-    registry
-        .add<EventTalkProduction, EventTalkerOperate, EventEscapeTalker, TalkWindowOperator, EventHeartFaceOperator>();
+    registry.add<EventTalkProduction, EventTalkerOperate, EventEscapeTalker>();
+    registry.add<TalkWindowOperator, EventHeartFaceOperator>();
     registry.add<SaveDataMediator, SaveIcon, MysteryIDConverter, SaveMysteryDataSetter>();
     registry.add<EventEnvDataCheck, EventArriveQuestionFlagCheck, EventChangeSaveMysteryData>();
     registry.add<EventForceSave, EventResetSaveMysteryDataSetter, EventPlayFirstBoot, EventPlayVU>();
-    registry
-        .add<SaveSlotSetting, SlotSelectMenuSetting, EventCreateSaveSlot, EventDeleteSaveSlot, EventPlaySlotTween>();
+    registry.add<SaveSlotSetting, SlotSelectMenuSetting>();
+    registry.add<EventCreateSaveSlot, EventDeleteSaveSlot, EventPlaySlotTween>();
     registry.add<MysterySetting, SLMysterySelect, SelectMenuSetting>();
     registry.add<EventMysteryStart, EventInitSaveData, EventNewAppearMystery>();
     registry.add<SelectWindow, EventSelectWindow, EventSetSelectWindow, EventChangeSelectWindow, EndWindow>();
@@ -206,8 +206,8 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<CreditSetting, EventChangePage, CreditChangeSceneSetting, CreditButtonSetting>();
     registry.add<QuestionSetting, TermsChecker, QuestionSaveDataUpdate, EventQuestionUpdate>();
     registry.add<EventQuestionSelect, EventCriminalSelect, EventQuestionSetSelectWindow>();
-    registry
-        .add<EvaluationSetting, EvaluationJudgeSetting, EventEvaluationRank, EvaluationRankObj, EventShowForcusObj>();
+    registry.add<EvaluationSetting, EvaluationJudgeSetting>();
+    registry.add<EventEvaluationRank, EvaluationRankObj, EventShowForcusObj>();
     registry.add<CardSetting, CardSort, CardResource, CardManager>();
     registry.add<EventSelectAnswer, EventCardSelectAnswer, EventSelectAnswerChain>();
     registry.add<CardLog, EventCardOwningOperate, EventCardChangeLv, EventCardSlideAnimation>();

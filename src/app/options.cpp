@@ -1,6 +1,6 @@
 #include "app/options.h"
 
-#include <fmt/format.h>
+#include "platform/base/format.h"
 
 #include <charconv>
 
@@ -16,12 +16,12 @@ bool readSide(std::string_view text, int& side) {
     return error == std::errc() && rest == end && side >= shortestSide && side <= longestSide;
 }
 
-glm::ivec2 readSize(std::string_view text) {
+platform::Screen::Size readSize(std::string_view text) {
     const std::size_t cross = text.find('x');
-    glm::ivec2 size{};
+    platform::Screen::Size size{};
     if (cross == text.npos || !readSide(text.substr(0, cross), size.x) || !readSide(text.substr(cross + 1), size.y)) {
         throw UsageError(
-            fmt::format("bad size \"{}\": expected WxH, each from {} to {}", text, shortestSide, longestSide));
+            platform::format("bad size \"{}\": expected WxH, each from {} to {}", text, shortestSide, longestSide));
     }
     return size;
 }
@@ -41,7 +41,7 @@ Options Options::parse(std::span<const std::string_view> arguments) {
         const std::string_view option = *next++;
         const auto value = [&] {
             if (next == arguments.end() || next->empty()) {
-                throw UsageError(fmt::format("{} needs a value", option));
+                throw UsageError(platform::format("{} needs a value", option));
             }
             return *next++;
         };
@@ -54,7 +54,7 @@ Options Options::parse(std::span<const std::string_view> arguments) {
         } else if (option == "--help") {
             options.wantsHelp = true;
         } else {
-            throw UsageError(fmt::format("unknown option \"{}\"", option));
+            throw UsageError(platform::format("unknown option \"{}\"", option));
         }
     }
     return options;

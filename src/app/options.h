@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/vec2.hpp>
+#include "platform/graphics/screen.h"
 
 #include <filesystem>
 #include <span>
@@ -13,7 +13,7 @@ namespace casebook {
 struct Options {
     std::filesystem::path contentFolder;
     std::filesystem::path saveFolder;
-    glm::ivec2 windowSize{960, 640};
+    platform::Screen::Size windowSize = platform::Screen::designSize;
     bool wantsHelp = false;
 
     /// Throws `UsageError`.

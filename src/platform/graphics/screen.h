@@ -10,15 +10,17 @@ enum class Orientation { Landscape, AutoRotation };
 /// below. Its pixels count from the bottom left.
 class Screen {
 public:
+    using Size = glm::ivec2;
+
     static constexpr Vec2 designSize{960, 640};
 
-    static glm::ivec2 size();
+    static Size size();
     static int width() { return size().x; }
     static int height() { return size().y; }
 
     /// The design size until it is set.
-    static glm::ivec2 windowSize();
-    static void setWindowSize(glm::ivec2 size);
+    static Size windowSize();
+    static void setWindowSize(Size size);
     /// Where the picture begins within the window, from the bottom left.
     static glm::ivec2 corner();
     /// The screen point under a window point, which counts from the top left.
