@@ -1,3 +1,4 @@
+#include "debug/debug_menu_factory.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/talkers/pose.h"
 #include "dialogue/talk/talkers/talker.h"
@@ -105,6 +106,24 @@ TEST_F(Talkers, FramesGrowWithTheLayoutOfTheScreen) {
             width));
         EXPECT_EQ(object(format("pose_{}", width))->child("mouth_00")->localScale(), Vec3(scale, scale, 1)) << width;
     }
+}
+
+TEST_F(Talkers, KeyASetsAShownPoseUpAgainInADebugBuildAlone) {
+    enter(1, RightFront);
+    const auto pose = poseAt(RightFront);
+    const auto effect = object("Ef_star");
+    stage->updateEffect(1, ePose::Normal, RightFront, star);
+    player.pressKey(platform::Key::A);
+    EXPECT_THAT(shownPoses(1), IsEmpty());
+    EXPECT_EQ(pose->getMouthObj().size(), 3) << "the frames that were hidden count too";
+    ASSERT_TRUE(effect) << "a playing effect is no anchor";
+    EXPECT_EQ(effect->parent()->name(), "Effects");
+
+    enter(2, LeftFront);
+    findComponent<DebugMenuFactory>()->destroy();
+    player.waitFrames();
+    player.pressKey(platform::Key::A);
+    EXPECT_THAT(shownPoses(2), ElementsAre("pose01_l"));
 }
 
 TEST_F(Talkers, ASecondPackAddsItsNewPosesAndPlacesAndGoes) {

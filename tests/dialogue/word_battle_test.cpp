@@ -41,6 +41,16 @@ protected:
         return player.takeSounds();
     }
 
+    int beatsInTwoSeconds() {
+        int beats = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const float before = object("heart")->localScale().x;
+            player.waitFrames();
+            beats += object("heart")->localScale().x > before;
+        }
+        return beats;
+    }
+
     static std::vector<std::string> heartParts() {
         std::vector<std::string> shown{"whole", "chipped", "cracked", "heart", "shards", "pieces"};
         std::erase_if(shown, [](const std::string& name) { return !findObject(name); });
@@ -137,16 +147,27 @@ TEST_F(WordBattle, AHitCountsThoughTheHeartWasLeftOnAnotherPose) {
     EXPECT_EQ(currentMystery()->HeartState, eFigureState::State02);
 }
 
+TEST_F(WordBattle, ChangesOfTheHeartThatOverlapAreAllAwaited) {
+    currentMystery()->setHeartState(eFigureState::State03);
+    stage->showGargoyleAll();
+    stage->setGargoyleBreak(-1);
+    player.waitFrames(2);
+    stage->setGargoyleBreak(-1);
+    player.waitUntil("it has changed", [&] { return !stage->isBreakingGargoyle(); });
+    EXPECT_EQ(currentMystery()->HeartState, eFigureState::State01);
+}
+
+TEST_F(WordBattle, AHeartThatIsShownAgainBeatsOnceAtATimeAndAtAPaceThatItKnows) {
+    stage->heartType = eHeartType::Beat10;
+    for (int times = 0; times < 3; ++times) {
+        stage->hiddenGargoyle();
+        stage->showGargoyleAll();
+        player.wait(0.13);
+    }
+    EXPECT_NEAR(beatsInTwoSeconds(), 8, 1);
+}
+
 TEST_F(WordBattle, TheHeartBeatsAtItsLastValidPace) {
-    const auto beatsInTwoSeconds = [&] {
-        int beats = 0;
-        for (int frame = 0; frame < 120; ++frame) {
-            const float before = object("heart")->localScale().x;
-            player.waitFrames();
-            beats += object("heart")->localScale().x > before;
-        }
-        return beats;
-    };
     stage->showGargoyleAll();
     player.wait(0.5);
     EXPECT_EQ(beatsInTwoSeconds(), 2);
