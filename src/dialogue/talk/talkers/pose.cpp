@@ -82,9 +82,9 @@ void Pose::setup() {
 }
 
 void Pose::sortOutParts() {
-    eyeRight_.frames = collectFrames(TalkParam::EyeFixName_R);
-    eyeLeft_.frames = collectFrames(TalkParam::EyeFixName_L);
-    mouth_.frames = collectFrames(TalkParam::MouthFixName);
+    setObjectArray(eyeRight_.frames, collectFrames(TalkParam::EyeFixName_R));
+    setObjectArray(eyeLeft_.frames, collectFrames(TalkParam::EyeFixName_L));
+    setObjectArray(mouth_.frames, collectFrames(TalkParam::MouthFixName));
     for (const auto& part : object().tree()) {
         if (isNamedWith(*part, TalkParam::FaceFixName)) {
             if (faceBase) {

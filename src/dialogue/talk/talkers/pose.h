@@ -57,6 +57,7 @@ public:
     const PartFrames& getLeftEyeObj() const { return eyeLeft_.frames; }
     const PartFrames& getMouthObj() const { return mouth_.frames; }
 
+    static void setObjectArray(PartFrames& array, PartFrames list) { array = std::move(list); }
     /// Inserts into two parallel lists that stay in the order of the numbers.
     static void sortWithObject(Handle<SceneObject> frame, int number, PartFrames& frames, std::vector<int>& numbers);
 

@@ -4,9 +4,9 @@ namespace casebook {
 namespace {
 
 template <class Enum>
-std::optional<PosingTable> entryFor(Enum key, std::initializer_list<PosingTable> tables) {
+std::optional<PosingTable> entryFor(Enum key, const std::vector<PosingTable>& tables) {
     const auto index = static_cast<size_t>(key);
-    return index < tables.size() ? std::optional(std::data(tables)[index]) : std::nullopt;
+    return index < tables.size() ? std::optional(tables[index]) : std::nullopt;
 }
 
 } // namespace
@@ -42,10 +42,18 @@ void QuetionPoseParam::describe(Fields& fields) {
     fields("QuestionAttackIncorrectDamagePoseTable", QuestionAttackIncorrectDamagePoseTable);
 }
 
+void QuetionPoseParam::setupQuestionPose() {
+    QuestionPoses = {QuestionShowSelectPoseTable,
+                     QuestionDecidePoseTable,
+                     QuestionCorrectPoseTable,
+                     QuestionIncorrectPoseTable,
+                     QuestionAttackCorrectPoseTable,
+                     QuestionAttackIncorrectReflectPoseTable,
+                     QuestionAttackIncorrectDamagePoseTable};
+}
+
 std::optional<PosingTable> QuetionPoseParam::getQuestionPose(ePoseTiming timing) const {
-    return entryFor(timing, {QuestionShowSelectPoseTable, QuestionDecidePoseTable, QuestionCorrectPoseTable,
-                             QuestionIncorrectPoseTable, QuestionAttackCorrectPoseTable,
-                             QuestionAttackIncorrectReflectPoseTable, QuestionAttackIncorrectDamagePoseTable});
+    return entryFor(timing, QuestionPoses);
 }
 
 void ArrowPoseParam::describe(Fields& fields) {
@@ -53,8 +61,12 @@ void ArrowPoseParam::describe(Fields& fields) {
     fields("ArrowDamageLargeTable", ArrowDamageLargeTable)("ArrowNoDamageTable", ArrowNoDamageTable);
 }
 
+void ArrowPoseParam::setupArrowPose() {
+    arrowPoses = {ArrowDamageSmallTable, ArrowDamageMiddleTable, ArrowDamageLargeTable, ArrowNoDamageTable};
+}
+
 std::optional<PosingTable> ArrowPoseParam::getArrowPose(TalkParam::eArrowDamageType type) const {
-    return entryFor(type, {ArrowDamageSmallTable, ArrowDamageMiddleTable, ArrowDamageLargeTable, ArrowNoDamageTable});
+    return entryFor(type, arrowPoses);
 }
 
 } // namespace casebook

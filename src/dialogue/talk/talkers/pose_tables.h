@@ -62,7 +62,13 @@ struct QuetionPoseParam {
     PosingTable QuestionAttackIncorrectDamagePoseTable;
 
     void describe(Fields& fields);
+    void setupQuestionPose();
+    /// Empty before the set-up.
     std::optional<PosingTable> getQuestionPose(ePoseTiming timing) const;
+
+private:
+    /// By `ePoseTiming`.
+    std::vector<PosingTable> QuestionPoses;
 };
 
 /// The reactions to being hit by an answer arrow.
@@ -73,7 +79,13 @@ struct ArrowPoseParam {
     PosingTable ArrowNoDamageTable;
 
     void describe(Fields& fields);
+    void setupArrowPose();
+    /// Empty before the set-up.
     std::optional<PosingTable> getArrowPose(TalkParam::eArrowDamageType type) const;
+
+private:
+    /// By `eArrowDamageType`.
+    std::vector<PosingTable> arrowPoses;
 };
 
 } // namespace casebook

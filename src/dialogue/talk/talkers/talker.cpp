@@ -25,6 +25,8 @@ Routine Talker::firstRun() {
     }
     object().setPosition(Vec3(0));
     collectPoses();
+    QuestionPose.setupQuestionPose();
+    ArrowPose.setupArrowPose();
     heartFace = object().getInTree<TalkHeartFace>(Include::Inactive);
     moveLocatorObj = object().child("move_locator");
     const auto id = numberInName(object(), TalkParam::TalkerFixName, 3);
