@@ -1,8 +1,8 @@
 #include "deduction/cards/staged_card.h"
 
-#include "frame/clips.h"
 #include "platform/controls/list_item.h"
 #include "platform/graphics/renderer.h"
+#include "platform/motion/clip_player.h"
 
 namespace casebook {
 

@@ -1,5 +1,7 @@
 #include "deduction/evaluation/evaluation_rank_obj.h"
 
+#include "platform/world/children.h"
+
 namespace casebook {
 
 void EvaluationRankObj::describe(Fields& fields) {
@@ -8,15 +10,12 @@ void EvaluationRankObj::describe(Fields& fields) {
 }
 
 void EvaluationRankObj::created() {
-    for (const auto& each : rankObjects()) {
-        if (each) {
-            each->setActiveWithChildren(false);
-        }
-    }
+    platform::deactivateTrees({RankS_Obj, RankA_Obj, RankB_Obj, RankC_Obj});
 }
 
 void EvaluationRankObj::showForcusObj() const {
-    rankObjects().at(static_cast<size_t>(forcusRank))->setActiveWithChildren(true);
+    const std::array byRank{RankC_Obj, RankB_Obj, RankA_Obj, RankS_Obj};
+    byRank.at(static_cast<size_t>(forcusRank))->setActiveWithChildren(true);
 }
 
 void EventShowForcusObj::describe(Fields& fields) {

@@ -22,9 +22,6 @@ public:
 
 private:
     void created() override;
-
-    /// By `RankType`.
-    std::array<Handle<SceneObject>, 4> rankObjects() const { return {RankC_Obj, RankB_Obj, RankA_Obj, RankS_Obj}; }
 };
 
 /// Shows the chosen rank of such a display.

@@ -1,6 +1,7 @@
 #include "deduction/evaluation/event_evaluation_rank.h"
 
 #include "frame/clips.h"
+#include "platform/world/children.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
 
@@ -32,12 +33,8 @@ void EventEvaluationRank::describe(Fields& fields) {
 }
 
 void EventEvaluationRank::created() {
-    for (const auto& each : {RankAA_Obj, RankA_Obj, RankB_Obj, RankC_Obj, RankAA_CommentObj, RankA_CommentObj,
-                             RankB_CommentObj, RankC_CommentObj}) {
-        if (each) {
-            each->setActiveWithChildren(false);
-        }
-    }
+    platform::deactivateTrees({RankAA_Obj, RankA_Obj, RankB_Obj, RankC_Obj});
+    platform::deactivateTrees({RankAA_CommentObj, RankA_CommentObj, RankB_CommentObj, RankC_CommentObj});
 }
 
 EventEvaluationRank::Award EventEvaluationRank::chooseAward() const {

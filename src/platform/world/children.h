@@ -11,4 +11,13 @@ Handle<T> getOnChild(const SceneObject& parent, std::string_view path) {
     return child ? child->get<T>() : nullptr;
 }
 
+/// Switches each off together with its descendants. An empty handle is passed over.
+inline void deactivateTrees(std::initializer_list<Handle<SceneObject>> roots) {
+    for (const auto& root : roots) {
+        if (root) {
+            root->setActiveWithChildren(false);
+        }
+    }
+}
+
 } // namespace platform

@@ -9,6 +9,7 @@
 #include "frame/sound/se_data.h"
 #include "platform/graphics/particle_emitter.h"
 #include "platform/graphics/sprite_text.h"
+#include "platform/world/children.h"
 
 namespace casebook {
 namespace {
@@ -35,9 +36,7 @@ void BigArrow::created() {
 }
 
 void BigArrow::cleanup() {
-    for (const auto& part : {Arrow, SuccessHitEffect, FailureHitEffect}) {
-        part->setActiveWithChildren(false);
-    }
+    platform::deactivateTrees({Arrow, SuccessHitEffect, FailureHitEffect});
 }
 
 void BigArrow::standby(const Message& word) {

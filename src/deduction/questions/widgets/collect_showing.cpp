@@ -1,6 +1,7 @@
 #include "deduction/questions/widgets/collect_showing.h"
 
 #include "frame/clips.h"
+#include "platform/world/children.h"
 
 namespace casebook {
 namespace {
@@ -28,11 +29,7 @@ void CollectShowing::describe(Fields& fields) {
 }
 
 Routine CollectShowing::firstRun() {
-    for (const auto& banner : {perfectCorrect, correct, incorrect}) {
-        if (banner) {
-            banner->setActiveWithChildren(false);
-        }
-    }
+    platform::deactivateTrees({perfectCorrect, correct, incorrect});
     return {};
 }
 

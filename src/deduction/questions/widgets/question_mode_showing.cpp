@@ -4,6 +4,7 @@
 #include "frame/log/debug.h"
 #include "platform/motion/named_tweens.h"
 #include "platform/motion/tween.h"
+#include "platform/world/children.h"
 
 namespace casebook {
 namespace {
@@ -25,11 +26,7 @@ void QuestionModeShowing::describe(Fields& fields) {
 }
 
 Routine QuestionModeShowing::firstRun() {
-    for (const auto& title : {startQuestionModeTitle, endQuestionModeTitle}) {
-        if (title) {
-            title->setActiveWithChildren(false);
-        }
-    }
+    platform::deactivateTrees({startQuestionModeTitle, endQuestionModeTitle});
     return {};
 }
 
