@@ -5,7 +5,6 @@
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
 #include "frame/log/until_found.h"
-#include "frame/sound/se_setting.h"
 #include "save/save_data_mediator.h"
 
 #include <algorithm>
@@ -22,16 +21,7 @@ constexpr AnimeType stamp[] = {AnimeType::Clear};
 constexpr AnimeType entrance[] = {AnimeType::MysteryIn, AnimeType::ArrowIn, AnimeType::TouchIn};
 constexpr AnimeType departure[] = {AnimeType::MysteryOut, AnimeType::ArrowOut, AnimeType::TouchOut};
 
-const SESetting unLockSE(true, eSE::SE_019_);
-const SESetting criminalSE(true, eSE::SE_084_);
-const SESetting appearSE(true, eSE::SE_081_);
-const SESetting lvUpInSE(true, eSE::SE_081_);
-const SESetting lvUpOutSE(true, eSE::SE_080_);
-
-// Seconds.
-constexpr float unLockAnimeWaitTime = 0.5f;
-constexpr float appearAnimeWaitTime = 1;
-constexpr float lvUpAnimeWaitTime = 0.5f;
+/// Seconds into the mask's clip at which the criminal's face changes behind it.
 constexpr float faceChangeTime = 0.5f;
 
 void playAll(QuestionSetting& node, Animations animations) {
@@ -50,23 +40,15 @@ Routine untilPlayed(std::vector<Handle<QuestionSetting>> nodes, Animations anima
     } while (std::ranges::any_of(nodes, isPlaying));
 }
 
-/// The face changes behind a mask, whose clip starts by itself.
-Routine revealCriminal(Handle<QuestionSetting> node) {
-    node->setActiveObject(ObjType::CriminlAnime, true);
-    criminalSE.play();
-    co_await waitSeconds(faceChangeTime);
-    node->setCriminalMaterial(QuestionSetting::MatType::Criminal);
-    co_await until([&] { return !node->isPlayingAnimation(AnimeType::Criminal); });
-    node->setActiveObject(ObjType::CriminlAnime, false);
-    node->setActiveObject(ObjType::TouchIcon, true);
-    node->playAnimation(AnimeType::TouchIcon);
-}
-
 } // namespace
 
 void EventQuestionUpdate::describe(Fields& fields) {
     MainObjBase::describe(fields);
     fields("QuestionObjs", QuestionObjs);
+    fields("unLockSE_", unLockSE_)("criminalSE_", criminalSE_)("appearSE_", appearSE_);
+    fields("lvUpInSE_", lvUpInSE_)("lvUpOutSE_", lvUpOutSE_);
+    fields("unLockAnimeWaitTime_", unLockAnimeWaitTime_)("appearAnimeWaitTime_", appearAnimeWaitTime_);
+    fields("lvUpAnimeWaitTime_", lvUpAnimeWaitTime_);
 }
 
 void EventQuestionUpdate::created() {
@@ -123,7 +105,7 @@ Routine EventQuestionUpdate::playUnlockAnime(Nodes nodes) {
     for (const auto& node : nodes) {
         node->setLock(false, true);
     }
-    co_await waitSeconds(unLockAnimeWaitTime);
+    co_await waitSeconds(unLockAnimeWaitTime_);
 
     Handle<QuestionSetting> criminal;
     for (const auto& node : nodes) {
@@ -135,7 +117,7 @@ Routine EventQuestionUpdate::playUnlockAnime(Nodes nodes) {
         }
     }
     if (!std::ranges::all_of(nodes, [](const auto& node) { return node->isCriminal(); })) {
-        unLockSE.play();
+        unLockSE_.play();
     }
     co_await untilPlayed(nodes, stamp);
     if (criminal) {
@@ -143,12 +125,24 @@ Routine EventQuestionUpdate::playUnlockAnime(Nodes nodes) {
     }
 }
 
+// The mask's clip starts by itself.
+Routine EventQuestionUpdate::revealCriminal(Handle<QuestionSetting> node) {
+    node->setActiveObject(ObjType::CriminlAnime, true);
+    criminalSE_.play();
+    co_await waitSeconds(faceChangeTime);
+    node->setCriminalMaterial(QuestionSetting::MatType::Criminal);
+    co_await until([&] { return !node->isPlayingAnimation(AnimeType::Criminal); });
+    node->setActiveObject(ObjType::CriminlAnime, false);
+    node->setActiveObject(ObjType::TouchIcon, true);
+    node->playAnimation(AnimeType::TouchIcon);
+}
+
 Routine EventQuestionUpdate::playAppearAnime(Nodes nodes) {
     if (nodes.empty()) {
         co_return;
     }
-    co_await waitSeconds(appearAnimeWaitTime);
-    appearSE.play();
+    co_await waitSeconds(appearAnimeWaitTime_);
+    appearSE_.play();
     for (const auto& node : nodes) {
         node->setAppear(true, true);
         // This also keeps the criminal's mask off, which would not play again if it came on with the tag.
@@ -163,15 +157,15 @@ Routine EventQuestionUpdate::playLvUpAnime(Nodes nodes) {
     if (nodes.empty()) {
         co_return;
     }
-    co_await waitSeconds(lvUpAnimeWaitTime);
-    lvUpOutSE.play();
+    co_await waitSeconds(lvUpAnimeWaitTime_);
+    lvUpOutSE_.play();
     for (const auto& node : nodes) {
         node->setLevel(node->getLevel() + 1, true);
         playAll(*node, departure);
     }
     co_await untilPlayed(nodes, departure);
 
-    lvUpInSE.play();
+    lvUpInSE_.play();
     for (const auto& node : nodes) {
         node->setLock(!isCleared(*node), true);
         node->setActiveObject(ObjType::Clear, !node->isLock());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/events/event_item_base.h"
+#include "frame/sound/se_setting.h"
 
 namespace casebook {
 
@@ -13,6 +14,15 @@ class EventQuestionUpdate final : public MainObjBase {
 public:
     /// Each has a node on or below it.
     std::vector<Handle<SceneObject>> QuestionObjs;
+    SESetting unLockSE_{true, eSE::SE_019_};
+    SESetting criminalSE_{true, eSE::SE_084_};
+    SESetting appearSE_{true, eSE::SE_081_};
+    SESetting lvUpInSE_{true, eSE::SE_081_};
+    SESetting lvUpOutSE_{true, eSE::SE_080_};
+    /// Seconds before each production, if it has anything to show.
+    float unLockAnimeWaitTime_ = 0.5f;
+    float appearAnimeWaitTime_ = 1;
+    float lvUpAnimeWaitTime_ = 0.5f;
 
     void describe(Fields& fields) override;
     Routine onStart() override;
@@ -24,6 +34,7 @@ private:
     void created() override;
 
     Routine playUnlockAnime(Nodes nodes);
+    Routine revealCriminal(Handle<QuestionSetting> node);
     Routine playAppearAnime(Nodes nodes);
     Routine playLvUpAnime(Nodes nodes);
 
