@@ -1,5 +1,6 @@
 #include "deduction/cards/card_setting.h"
 #include "support/widget_fixture.h"
+#include "ui/lists/sl_base.h"
 
 namespace casebook::test {
 namespace {
@@ -32,6 +33,7 @@ TEST_F(CardPicker, OffersCardsByTypeThenByName) {
     } cases[] = {
         {{}, {}, true, {"evi_001", "evi_002", "tes_001_01", "sus_001"}},
         {{}, {}, false, {"evi_001", "evi_002", "evi_003", "tes_001_01", "sus_001"}},
+        {{Tes}, {}, true, {"tes_001_01"}},
         {{Sus, Evi}, {}, true, {"evi_001", "evi_002", "sus_001"}},
         {{}, {"card001_sus_001", "card001_evi_003", "card001_evi_001"}, true, {"sus_001", "evi_001"}},
         {{Tes}, {"card001_evi_003", "card001_tes_001_01"}, false, {"tes_001_01", "evi_003"}},
@@ -39,6 +41,7 @@ TEST_F(CardPicker, OffersCardsByTypeThenByName) {
     for (const auto& [types, names, isOwningOnly, offered] : cases) {
         const CardSelection selection = offerCards(1, types, names, isOwningOnly);
         EXPECT_EQ(cardsIn("picker"), offered);
+        EXPECT_EQ(component<SLBase>("picker")->isTouchScroll(), offered.size() > 1);
         facade().finishCardSelectAnswer(selection);
         EXPECT_TRUE(isHome(card(offered.front())));
     }
@@ -94,6 +97,24 @@ TEST_F(CardPicker, KeepsOneSelectionForEachStepUntilItIsDropped) {
     EXPECT_THAT(*second, IsEmpty());
     EXPECT_FALSE(card("sus_001").isSelected());
     EXPECT_THAT(facade().getAllCardSelectList(), IsEmpty());
+}
+
+TEST_F(CardPicker, TicksOnlyTheCardsOfTheCurrentStep) {
+    const CardSelection first = offerCards(2);
+    pick("evi_001");
+    pick("evi_002");
+    finish(facade().prodCardConvergence());
+    finish(facade().prodCardCleanup(false));
+    facade().finishCardSelectAnswer(nullptr);
+
+    offerCards(1);
+    EXPECT_FALSE(hasTick(card("evi_001").object()) || hasTick(card("evi_002").object()));
+    facade().finishCardSelectAnswer(nullptr);
+
+    facade().addSelectCards(first);
+    facade().startCardSelectAnswer({}, {}, true);
+    player.wait(0.3);
+    EXPECT_TRUE(hasTick(card("evi_001").object()) && hasTick(card("evi_002").object()));
 }
 
 TEST_F(CardPicker, ChosenCardsFanOutAndUniteInACopyOfTheFirst) {

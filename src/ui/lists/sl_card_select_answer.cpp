@@ -112,14 +112,15 @@ Routine SLCardSelectAnswer::waitAppearAnime(bool isAppear, bool isHidden) {
 void SLCardSelectAnswer::fill() {
     object().setActiveWithChildren(true);
     empty();
+    const CardNames selection = getTopSelectCards();
     for (const auto& card : filter_.offeredCards()) {
         card->initForm();
+        // An earlier step of a chain leaves its cards selected.
+        card->setSelected(contains(selection, card->name()));
         addItem(card->object());
     }
+    setTouchScroll(getCount() > 1);
     scrollToItem(0, 0);
-    for (const std::string& name : getTopSelectCards()) {
-        MainSetting::getCard(name)->setSelected(true);
-    }
 }
 
 /// Takes the placeholders back, and sends the cards home.
