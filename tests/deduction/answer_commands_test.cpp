@@ -22,6 +22,9 @@ protected:
 
     AnswerCommands() {
         addToScene("m001_setting_GBR", talkStore(""));
+        for (const auto& [id, name] : {std::pair{"SE_034_", "small"}, {"SE_035_", "large"}, {"SE_052_", "fly"}, {"SE_053_", "refuted"}, {"SE_054_", "damage"}}) {
+            addEffect(id, name);
+        }
         writeContent("templates/outcome.yaml", R"(
 params: {mark: , clears: true}
 ClearSelectLog: $clears
@@ -158,12 +161,43 @@ TEST_F(AnswerCommands, WhatAnAnswerShowsAndWhatItCounts) {
     }
 }
 
+TEST_F(AnswerCommands, ArrowsAndCardsSoundAlikeAndAChainSoundsOnce) {
+    using Sounds = std::vector<std::string>;
+    const struct {
+        std::vector<Kind> steps;
+        const char* fields;
+        bool isRight;
+        Sounds sounds;
+    } cases[]{
+        {{Words}, attack, true, {"small"}},
+        {{Cards}, attack, true, {"small"}},
+        {{Words}, finalBlow, true, {"large"}},
+        {{Cards}, finalBlow, true, {"large"}},
+        {{Words}, attack, false, {"fly", "refuted", "damage"}},
+        {{Cards}, attack, false, {"fly", "refuted", "damage"}},
+        {{Words, Cards}, attack, true, {"large"}},
+        {{Cards, Words}, attack, false, {"fly", "refuted", "damage"}},
+    };
+    MainStateMng::setState(eMainState::Battle);
+    for (const auto& [steps, fields, isRight, sounds] : cases) {
+        const std::string first = question(steps.front(), fields);
+        ask(steps.size() == 1 ? first : chain(first, question(steps.back(), fields), ""));
+        for (const Kind step : steps) {
+            answer(step, isRight);
+        }
+        Sounds heard = player.takeSounds();
+        std::erase(heard, "on");
+        EXPECT_EQ(heard, sounds) << first;
+    }
+}
+
 TEST_F(AnswerCommands, ARepeatedQuestionKeepsTheChoiceAndPlaysItsTitlesOnce) {
     for (const Kind kind : {Words, Cards}) {
         resetRecord();
-        EXPECT_EQ(ask(question(kind, format("{}, ModeSet: SetStart_Finish", withBanner), true)), "start_title");
+        constexpr auto framing = "ModeSet: SetStart_Finish, BeforeSelectAnswerEvent: {name: ready, Mark: {}}";
+        EXPECT_EQ(ask(question(kind, format("{}, {}", withBanner, framing), true)), "start_title ready");
         EXPECT_TRUE(player.reads("0/1"));
-        EXPECT_EQ(answer(kind, false), "incorrect wrong");
+        EXPECT_EQ(answer(kind, false), "incorrect wrong ready");
         EXPECT_TRUE(player.reads("1/1") && player.canTap("decide"));
         EXPECT_EQ(answer(kind, true), "correct right end_title");
         EXPECT_EQ(record(), "2/3 run 1 missed");
