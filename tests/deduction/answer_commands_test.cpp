@@ -271,8 +271,9 @@ TEST_F(AnswerCommands, AChainCountsOnceAndFiresAllItsStepsWithOneResult) {
 TEST_F(AnswerCommands, AChainJudgesByTheCardsOfItsStepsInTheirOrder) {
     constexpr auto byCards = "SelectedEvent: [{SelectCardArray: [[card001_evi_002], [card001_evi_001]], "
                              "Event: {use: outcome, with: {mark: by_cards}}}]";
-    ask(chain(question(Cards, attack), question(Cards, attack), byCards));
+    ask(chain(question(Cards, withBanner), question(Cards, attack), byCards));
     answer(Cards, false);
+    EXPECT_TRUE(facade().getStockObj(0)->isActive()) << "a step is stocked even if it is no attack by itself";
     EXPECT_THAT(answer(Cards, true), testing::EndsWith("by_cards"));
     EXPECT_EQ(record(), "0/1 run 0");
 }

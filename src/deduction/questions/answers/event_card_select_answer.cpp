@@ -111,7 +111,8 @@ Routine EventCardSelectAnswer::cardConvergence(bool isAnswerCheck) {
         addEvaluationParam();
         co_await showVerdict();
     }
-    co_await qModeTop->prodCardCleanup(IsAttack);
+    // A chain throws the cards of all its steps.
+    co_await qModeTop->prodCardCleanup(IsAttack || setCharge);
 }
 
 Routine EventCardSelectAnswer::takeAim() {
