@@ -22,7 +22,11 @@ protected:
 
     AnswerCommands() {
         addToScene("m001_setting_GBR", talkStore(""));
-        for (const auto& [id, name] : {std::pair{"SE_034_", "small"}, {"SE_035_", "large"}, {"SE_052_", "fly"}, {"SE_053_", "refuted"}, {"SE_054_", "damage"}}) {
+        for (const auto& [id, name] : {std::pair{"SE_034_", "small"},
+                                       {"SE_035_", "large"},
+                                       {"SE_052_", "fly"},
+                                       {"SE_053_", "refuted"},
+                                       {"SE_054_", "damage"}}) {
             addEffect(id, name);
         }
         writeContent("templates/outcome.yaml", R"(

@@ -44,7 +44,9 @@ TEST_F(BannersAndTitles, ABannerComesWithItsClipAndSoundAndStaysUntilItIsHidden)
         const char* name;
         float clipEnd;
         const char* sound;
-    } cases[]{{PerfectCorrect, "perfect", 2, "right"}, {Collect, "correct", 1, "right"}, {Incollect, "incorrect", 1, "wrong"}};
+    } cases[]{{PerfectCorrect, "perfect", 2, "right"},
+              {Collect, "correct", 1, "right"},
+              {Incollect, "incorrect", 1, "wrong"}};
     for (const auto& [type, name, clipEnd, sound] : cases) {
         SCOPED_TRACE(name);
         const auto banner = object(name);
