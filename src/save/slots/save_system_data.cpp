@@ -5,9 +5,21 @@
 #include "save/save_data_mediator.h"
 #include "save/words/save_data_strings.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace casebook {
 
 using platform::store;
+
+namespace {
+
+float storedVolume(std::string_view key, float inPlaceOfNonsense) {
+    const float volume = store().getFloat(key);
+    return std::isnan(volume) ? inPlaceOfNonsense : std::clamp(volume, 0.f, 1.f);
+}
+
+} // namespace
 
 void SaveData_Option::describe(Fields& fields) {
     fields("BGMVolume", BGMVolume)("SEVolume", SEVolume);
@@ -20,8 +32,8 @@ void SaveSystemData::describe(Fields& fields) {
 void SaveSystemData::initialize() {
     initOptionData_ = Option;
     initFinishFirstBoot = FinishFirstBoot;
-    Option.BGMVolume = store().getFloat(SaveDataStrings::BGMVoluemString);
-    Option.SEVolume = store().getFloat(SaveDataStrings::SEVolumeString);
+    Option.BGMVolume = storedVolume(SaveDataStrings::BGMVoluemString, initOptionData_.BGMVolume);
+    Option.SEVolume = storedVolume(SaveDataStrings::SEVolumeString, initOptionData_.SEVolume);
     FinishFirstBoot = store().getInt(SaveDataStrings::FinishFirstBoot) != 0;
     isSetuped_ = true;
 }
