@@ -27,10 +27,33 @@ Routine loadMysteryScene(eMainScenes scene) {
     co_await LoadLevelWrap::LoadLevelAdditiveAsync(Scene::getMainSceneName(id, scene));
 }
 
-/// A record that is left from a finished or abandoned play is cleared.
+/// The store may name a state or a spot that this case does not have.
+bool hasScenesToResume(const SaveMysteryData& record, const SaveMysteryEnvData& progress) {
+    const int id = progress.getID();
+    const auto has = [id](eMainScenes scene) { return platform::scenes().exists(Scene::getMainSceneName(id, scene)); };
+    if (record.SubID > 0 && !platform::scenes().exists(Scene::getMainSpotTopSceneName(id, record.SubID))) {
+        return false;
+    }
+    switch (record.StartState) {
+        case eMainState::Prolougue: return true;
+        case eMainState::Prolougue2: return has(eMainScenes::Prolougue2);
+        default:
+            return !MainStateMng::getTopObjName(record.StartState).empty() &&
+                   (progress.IsArriveQuestion || has(eMainScenes::Prolougue2Spot));
+    }
+}
+
+/// A record that is left from a finished or abandoned play is cleared. One that cannot be resumed keeps its cards and
+/// flags, and begins with the prologue.
 Routine beginPlay(std::shared_ptr<SaveMysteryData> record, std::shared_ptr<SaveMysteryEnvData> progress) {
     if (!progress->IsPlaying && record->IsDirty) {
         co_await run(record->resetSaveData());
+    }
+    if (!hasScenesToResume(*record, *progress)) {
+        Debug::LogWarning("The case cannot resume in the state {} with the sub id {}", int(record->StartState),
+                          record->SubID);
+        record->setStartState(eMainState::Prolougue);
+        record->setSubID(0);
     }
     progress->setOnePlayedFlg(true);
 }
