@@ -3,6 +3,8 @@
 #include "platform/base/per_run.h"
 #include "platform/scenes/content.h"
 
+#include <algorithm>
+
 namespace casebook {
 namespace {
 
@@ -23,8 +25,14 @@ platform::SceneLoad LoadLevelWrap::LoadLevelAdditiveAsync(std::string sceneName)
     return platform::scenes().loadInBackground(std::move(sceneName));
 }
 
-void LoadLevelWrap::OnLoadedScene(std::string_view, platform::LoadMode) {
-    std::erase_if(platform::perRun<Loads>().sceneNameList, [](const std::string& name) {
+void LoadLevelWrap::OnLoadedScene(std::string_view, platform::LoadMode mode) {
+    auto& names = platform::perRun<Loads>().sceneNameList;
+    if (mode == platform::LoadMode::Whole) {
+        // The scenes have gone and their names stay. Once each is enough, however often a case is entered.
+        std::ranges::sort(names);
+        names.erase(std::ranges::unique(names).begin(), names.end());
+    }
+    std::erase_if(names, [](const std::string& name) {
         return platform::scenes().isEmpty(name) && platform::scenes().unload(name);
     });
 }
