@@ -89,7 +89,9 @@ Routine Line::onStart() {
 void Line::showTitle(Vec3 offset) {
     const std::string cardName = cardNameOf(touchObjectName());
     const auto card = MainSetting::getCard(cardName);
-    const auto title = MessageResource::Instance()->getMessage(MsgIDConv::getCardEviMsgID(cardName, titleName));
+    // Only evidence has a title message. A person's line keeps the words that it was given.
+    const int titleID = MsgIDConv::getCardEviMsgID(cardName, titleName);
+    const auto title = titleID < 0 ? std::nullopt : MessageResource::Instance()->getMessage(titleID);
     if (!title || title->text.empty()) {
         return;
     }
