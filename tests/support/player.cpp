@@ -223,7 +223,10 @@ void Player::type(std::string text) {
 
 void Player::runFrame(double seconds) {
     *secondsPlayed_ += seconds;
-    engine_->frame(seconds);
+    runEngine(*engine_, seconds);
+    if (afterEachFrame) {
+        afterEachFrame();
+    }
 }
 
 void Player::waitFrames(int count) {

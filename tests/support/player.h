@@ -26,9 +26,12 @@ public:
     /// Plays on a fixture's engine, and launches it with the fixture's options. The calendar starts at 10:00 on
     /// 14 March 2024, and follows the simulated time through every restart.
     Player(platform::EngineOptions& options, std::optional<platform::Engine>& engine);
+    virtual ~Player() = default;
 
     /// How many seconds the player waits for anything, where a call does not say.
     double patience = 20;
+    /// Called at the end of every frame. By throwing it breaks off whatever the player is doing.
+    std::function<void()> afterEachFrame;
 
     /// Starts a new run with that scene, and runs its first frame.
     void launch(std::string firstScene = "game_initialize");
@@ -103,6 +106,8 @@ private:
     Aim waitForAim(const Target& target, bool mustReach);
     void sweep(std::vector<Vec2> fingers, Vec2 by, double seconds, int restFrames);
     void runFrame(double seconds);
+    /// The game's own share of a frame, which a subclass may measure.
+    virtual void runEngine(platform::Engine& engine, double seconds) { engine.frame(seconds); }
     void note(std::string action);
 
     platform::EngineOptions& options_;

@@ -1,0 +1,105 @@
+#include "app/components.h"
+#include "frame/vocabulary.h"
+#include "platform/scenes/scene_loader.h"
+#include "play/walkthrough.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace casebook::test {
+namespace {
+
+constexpr double leastTimesRealTime = 300;
+constexpr double longestFrameMilliseconds = 8;
+
+double millisecondsOf(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct FrameCost {
+    /// Milliseconds. Wall time includes the wait for the disk, and for a core.
+    double wall = 0, cpu = 0;
+    /// The scenes that it loaded.
+    std::string scenes;
+};
+
+/// Times each frame, without what the player spends on looking at the screen.
+class TimedDetective final : public Detective {
+public:
+    using Detective::Detective;
+
+    double secondsPlayed = 0;
+    std::vector<FrameCost> frames;
+
+private:
+    void runEngine(platform::Engine& engine, double seconds) override {
+        if (frames.empty()) {
+            platform::scenes().onLoaded(
+                [this](std::string_view name, auto) { frames.back().scenes += format(" {}", name); });
+        }
+        FrameCost& cost = frames.emplace_back();
+        const double wall = millisecondsOf(CLOCK_MONOTONIC);
+        const double cpu = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        engine.frame(seconds);
+        cost.cpu = millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - cpu;
+        cost.wall = millisecondsOf(CLOCK_MONOTONIC) - wall;
+        secondsPlayed += seconds;
+    }
+};
+
+struct Playthrough {
+    double secondsPlayed;
+    /// From the logo on.
+    std::vector<FrameCost> frames;
+};
+
+Playthrough playFirstCase() {
+    const ScratchFolder saves;
+    platform::EngineOptions options{CASEBOOK_SOURCE_DIR "/content", saves.path(), addGameComponents};
+    std::optional<platform::Engine> engine;
+    TimedDetective player(options, engine);
+    player.launch();
+    player.waitUntil("start-up has ended", [] { return platform::scenes().isLoaded("logo_GBR"); });
+    const auto startUp = std::ssize(player.frames);
+    Walkthrough(player, 0).reachEvaluation();
+    engine.reset();
+    return {player.secondsPlayed, {player.frames.begin() + startUp, player.frames.end()}};
+}
+
+/// From launch to rank, without drawing. Every run plays the same frames, so each frame counts with its best time:
+/// that leaves out what the machine did besides.
+void solveFirstCase(benchmark::State& state) {
+    std::vector<FrameCost> best;
+    double secondsPlayed = 0;
+    const double cpuAtStart = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+    for (auto _ : state) {
+        const Playthrough run = playFirstCase();
+        secondsPlayed += run.secondsPlayed;
+        if (best.empty()) {
+            best = run.frames;
+        }
+        for (size_t frame = 0; frame < best.size(); ++frame) {
+            best[frame].wall = std::min(best[frame].wall, run.frames.at(frame).wall);
+            best[frame].cpu = std::min(best[frame].cpu, run.frames.at(frame).cpu);
+        }
+    }
+    const double timesRealTime = secondsPlayed * 1e3 / (millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - cpuAtStart);
+    const FrameCost worst = std::ranges::max(best, {}, &FrameCost::cpu);
+    state.counters["frames"] = double(best.size());
+    state.counters["timesRealTime"] = timesRealTime;
+    state.counters["worstCpuMs"] = worst.cpu;
+    state.counters["worstWallMs"] = std::ranges::max(best, {}, &FrameCost::wall).wall;
+    state.SetLabel(format("the worst frame loads:{}", worst.scenes));
+    if (timesRealTime < leastTimesRealTime || worst.cpu > longestFrameMilliseconds) {
+        state.SkipWithError(format("{:.0f} times real time, and {:.1f} ms for a frame that loads:{}", timesRealTime,
+                                   worst.cpu, worst.scenes)
+                                .c_str());
+    }
+}
+BENCHMARK(solveFirstCase)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace casebook::test
