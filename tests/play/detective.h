@@ -15,6 +15,9 @@ struct KnownQuestion {
     Answer wrong;
 };
 
+/// Every question of both cases.
+const std::vector<KnownQuestion>& knownQuestions();
+
 /// A player who knows the shipped game's screens.
 class Detective : public Player {
 public:

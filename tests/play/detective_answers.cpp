@@ -9,7 +9,6 @@
 #include <set>
 
 namespace casebook::test {
-namespace {
 
 const std::vector<KnownQuestion>& knownQuestions() {
     static const std::vector<KnownQuestion> questions{
@@ -32,6 +31,8 @@ const std::vector<KnownQuestion>& knownQuestions() {
     };
     return questions;
 }
+
+namespace {
 
 Answer markedWords() {
     Answer words;

@@ -7,6 +7,10 @@
 
 #include <fstream>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -28,8 +32,12 @@ const Machine& machine() {
 }
 
 std::size_t heapBytesInUse() {
+#if __has_feature(address_sanitizer)
+    const std::size_t allocated = __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 heap = mallinfo2();
     const std::size_t allocated = heap.uordblks + heap.hblkhd;
+#endif
     return allocated > 0 ? allocated : residentBytes();
 }
 
