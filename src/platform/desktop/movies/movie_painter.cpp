@@ -1,8 +1,6 @@
 #include "platform/desktop/movies/movie_painter.h"
 
-extern "C" {
-#include <libswscale/swscale.h>
-}
+#include "platform/desktop/movies/movie_libraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +34,7 @@ glm::ivec2 fit(double aspect, glm::ivec2 room) {
 } // namespace
 
 MoviePainter::MoviePainter(const std::filesystem::path& file)
-    : track_(file, AVMEDIA_TYPE_VIDEO), frame_(track_.nextFrame()), converter_(nullptr, sws_freeContext),
+    : track_(file, AVMEDIA_TYPE_VIDEO), frame_(track_.nextFrame()), converter_(nullptr, av().sws_freeContext),
       program_(vertexShader, fragmentShader) {
     if (!frame_) {
         throw MovieError("it has no pictures");
@@ -76,15 +74,15 @@ bool MoviePainter::advanceTo(double seconds) {
 }
 
 void MoviePainter::upload(const AVFrame& frame) {
-    converter_.reset(sws_getCachedContext(converter_.release(), frame.width, frame.height,
+    converter_.reset(av().sws_getCachedContext(converter_.release(), frame.width, frame.height,
                                           static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!converter_) {
         throw MovieError("its pixel format is unknown");
     }
-    const int* colors = sws_getCoefficients(frame.colorspace);
+    const int* colors = av().sws_getCoefficients(frame.colorspace);
     constexpr int unchanged = 1 << 16;
-    sws_setColorspaceDetails(converter_.get(), colors, frame.color_range == AVCOL_RANGE_JPEG, colors, 1, 0, unchanged,
+    av().sws_setColorspaceDetails(converter_.get(), colors, frame.color_range == AVCOL_RANGE_JPEG, colors, 1, 0, unchanged,
                              unchanged);
 
     // The converter writes whole blocks of pixels, so the rows are padded.
@@ -92,7 +90,7 @@ void MoviePainter::upload(const AVFrame& frame) {
     pixels_.resize(std::size_t{4} * rowLength * frame.height);
     std::uint8_t* const planes[4] = {pixels_.data()};
     const int strides[4] = {4 * rowLength};
-    checkMovieCall(sws_scale(converter_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides));
+    checkMovieCall(av().sws_scale(converter_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides));
 
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
     texture_ = gl::makeTexture({frame.width, frame.height}, pixels_.data());

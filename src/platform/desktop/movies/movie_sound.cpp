@@ -1,12 +1,10 @@
 #include "platform/desktop/movies/movie_sound.h"
 
+#include "platform/desktop/movies/movie_libraries.h"
 #include "platform/desktop/movies/movie_track.h"
 #include "platform/desktop/sound_device.h"
 
 #include <SDL_mixer.h>
-extern "C" {
-#include <libswresample/swresample.h>
-}
 
 #include <algorithm>
 
@@ -17,19 +15,19 @@ constexpr std::size_t bytesPerSample = 2 * sizeof(std::int16_t);
 
 /// The whole sound in the device's format.
 std::vector<std::uint8_t> decode(const std::filesystem::path& file) {
-    const auto freeResampler = [](SwrContext* resampler) { swr_free(&resampler); };
-    const auto freeFrame = [](AVFrame* frame) { av_frame_free(&frame); };
-    const std::unique_ptr<SwrContext, decltype(freeResampler)> resampler(swr_alloc());
-    const std::unique_ptr<AVFrame, decltype(freeFrame)> converted(av_frame_alloc());
+    const auto freeResampler = [](SwrContext* resampler) { av().swr_free(&resampler); };
+    const auto freeFrame = [](AVFrame* frame) { av().av_frame_free(&frame); };
+    const std::unique_ptr<SwrContext, decltype(freeResampler)> resampler(av().swr_alloc());
+    const std::unique_ptr<AVFrame, decltype(freeFrame)> converted(av().av_frame_alloc());
 
     std::vector<std::uint8_t> bytes;
     MovieTrack track(file, AVMEDIA_TYPE_AUDIO);
     while (const AVFrame* frame = track.nextFrame()) {
-        av_frame_unref(converted.get());
-        av_channel_layout_default(&converted->ch_layout, 2);
+        av().av_frame_unref(converted.get());
+        av().av_channel_layout_default(&converted->ch_layout, 2);
         converted->format = AV_SAMPLE_FMT_S16;
         converted->sample_rate = SoundDevice::rate;
-        checkMovieCall(swr_convert_frame(resampler.get(), converted.get(), frame));
+        checkMovieCall(av().swr_convert_frame(resampler.get(), converted.get(), frame));
         bytes.insert(bytes.end(), converted->data[0], converted->data[0] + converted->nb_samples * bytesPerSample);
     }
     return bytes;

@@ -1,54 +1,52 @@
 #include "platform/desktop/movies/movie_track.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "platform/desktop/movies/movie_libraries.h"
 
 namespace platform {
 
 int checkMovieCall(int result) {
     if (result < 0) {
         char message[AV_ERROR_MAX_STRING_SIZE];
-        throw MovieError(av_make_error_string(message, sizeof message, result));
+        av().av_strerror(result, message, sizeof message);
+        throw MovieError(message);
     }
     return result;
 }
 
 void MovieTrack::Free::operator()(AVFormatContext* file) const {
-    avformat_close_input(&file);
+    av().avformat_close_input(&file);
 }
 
 void MovieTrack::Free::operator()(AVCodecContext* decoder) const {
-    avcodec_free_context(&decoder);
+    av().avcodec_free_context(&decoder);
 }
 
 void MovieTrack::Free::operator()(AVPacket* packet) const {
-    av_packet_free(&packet);
+    av().av_packet_free(&packet);
 }
 
 void MovieTrack::Free::operator()(AVFrame* frame) const {
-    av_frame_free(&frame);
+    av().av_frame_free(&frame);
 }
 
 MovieTrack::MovieTrack(const std::filesystem::path& file, AVMediaType type)
-    : packet_(av_packet_alloc()), frame_(av_frame_alloc()) {
-    av_log_set_level(AV_LOG_QUIET);
+    : packet_(av().av_packet_alloc()), frame_(av().av_frame_alloc()) {
+    av().av_log_set_level(AV_LOG_QUIET);
 
     // With protocol and format named, neither the file's name nor its contents can send the library elsewhere.
     AVFormatContext* opened = nullptr;
     const std::string address = "file:" + file.string();
-    checkMovieCall(avformat_open_input(&opened, address.c_str(), av_find_input_format("mp4"), nullptr));
+    checkMovieCall(av().avformat_open_input(&opened, address.c_str(), av().av_find_input_format("mp4"), nullptr));
     file_.reset(opened);
-    checkMovieCall(avformat_find_stream_info(opened, nullptr));
+    checkMovieCall(av().avformat_find_stream_info(opened, nullptr));
 
     const AVCodec* codec = nullptr;
-    stream_ = av_find_best_stream(opened, type, -1, -1, &codec, 0);
+    stream_ = av().av_find_best_stream(opened, type, -1, -1, &codec, 0);
     if (stream_ != AVERROR_STREAM_NOT_FOUND) {
         checkMovieCall(stream_);
-        decoder_.reset(avcodec_alloc_context3(codec));
-        checkMovieCall(avcodec_parameters_to_context(decoder_.get(), opened->streams[stream_]->codecpar));
-        checkMovieCall(avcodec_open2(decoder_.get(), codec, nullptr));
+        decoder_.reset(av().avcodec_alloc_context3(codec));
+        checkMovieCall(av().avcodec_parameters_to_context(decoder_.get(), opened->streams[stream_]->codecpar));
+        checkMovieCall(av().avcodec_open2(decoder_.get(), codec, nullptr));
     }
 }
 
@@ -57,7 +55,7 @@ const AVFrame* MovieTrack::nextFrame() {
         return nullptr;
     }
     int result = 0;
-    while ((result = avcodec_receive_frame(decoder_.get(), frame_.get())) == AVERROR(EAGAIN)) {
+    while ((result = av().avcodec_receive_frame(decoder_.get(), frame_.get())) == AVERROR(EAGAIN)) {
         feedDecoder();
     }
     if (result == AVERROR_EOF) {
@@ -77,13 +75,13 @@ double MovieTrack::frameEnd() const {
 void MovieTrack::feedDecoder() {
     int result = 0;
     do {
-        av_packet_unref(packet_.get());
-        result = av_read_frame(file_.get(), packet_.get());
+        av().av_packet_unref(packet_.get());
+        result = av().av_read_frame(file_.get(), packet_.get());
     } while (result >= 0 && packet_->stream_index != stream_);
 
     const bool atEnd = result == AVERROR_EOF;
     checkMovieCall(atEnd ? 0 : result);
-    checkMovieCall(avcodec_send_packet(decoder_.get(), atEnd ? nullptr : packet_.get()));
+    checkMovieCall(av().avcodec_send_packet(decoder_.get(), atEnd ? nullptr : packet_.get()));
 }
 
 } // namespace platform
