@@ -4,12 +4,15 @@
 #include "platform/scenes/fields.h"
 
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/matrix.hpp>
+
+#include <cmath>
 
 namespace platform {
 
 void Shape::describe(Fields& fields) {
     Renderer::describe(fields);
-    fields("Kind", Kind)("Size", Size)("Offset", Offset)("Tiling", Tiling)("Glow", Glow);
+    fields("Kind", Kind)("Size", Size)("Offset", Offset)("Tiling", Tiling)("Glow", Glow)("FacesCamera", FacesCamera);
 }
 
 Bounds Shape::localBounds() const {
@@ -22,7 +25,12 @@ void Shape::record(std::vector<DrawItem>& items, const Lens& lens) const {
         return;
     }
     DrawItem& item = items.emplace_back(blankItem());
-    item.toWorld = glm::scale(glm::translate(item.toWorld, Offset), Size);
+    item.toWorld = glm::translate(item.toWorld, Offset);
+    if (FacesCamera) {
+        const Vec3 eye = glm::inverse(lens.view * item.toWorld)[3];
+        item.toWorld = glm::rotate(item.toWorld, std::atan2(-eye.x, -eye.z), Vec3(0, 1, 0));
+    }
+    item.toWorld = glm::scale(item.toWorld, Size);
     item.what = DrawnShape{Kind, picture(), Tiling, Glow};
 }
 

@@ -16,6 +16,8 @@ public:
     Vec2 Tiling{1};
     /// From 0, lit by the lights, to 1, shining in its own colour.
     float Glow = 0;
+    /// Turns about its own y axis to face whichever camera draws it, so that a flat figure is never seen edge on.
+    bool FacesCamera = false;
 
     void describe(Fields& fields) override;
 
