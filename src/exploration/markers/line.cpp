@@ -92,12 +92,16 @@ void Line::showTitle(Vec3 offset) {
     // Only evidence has a title message. A person's line keeps the words that it was given.
     const int titleID = MsgIDConv::getCardEviMsgID(cardName, titleName);
     const auto title = titleID < 0 ? std::nullopt : MessageResource::Instance()->getMessage(titleID);
+    const bool isOwned = card && card->isOwning();
     if (!title || title->text.empty()) {
+        if (isOwned) {
+            redye(*titleText_, unownedColor, SpotConfig::getMarkerMsgColor());
+        }
         return;
     }
     textMat_ = title->material;
     title->showIn(*titleText_);
-    redye(*titleText_, printedColor, card && card->isOwning() ? SpotConfig::getMarkerMsgColor() : unownedColor);
+    redye(*titleText_, printedColor, isOwned ? SpotConfig::getMarkerMsgColor() : unownedColor);
     setLabelTextOption(titleText_);
     titleText_->object().setLocalAngles({0, 0, -getAngle()});
     titleText_->object().setLocalPosition(offset);
