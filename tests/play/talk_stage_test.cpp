@@ -117,10 +117,11 @@ TEST_F(ShippedStage, FourVolleysBreakTheHeart) {
     shoot(Team::Criminal, alibi, eArrowState::Both_DamageSmall, 0);
     EXPECT_EQ(stage->getTalkPose(tuckett), ePose::Distress);
     for (int state = 1; state <= 4; ++state) {
-        EXPECT_TRUE(player.sees("beating") && player.sees(format("state{}/mask", state))) << state;
+        EXPECT_TRUE(player.sees("beating")) << state;
+        EXPECT_EQ(player.sees(format("state{}/mask", state)), state < 4) << state;
         shoot(Team::Player, threeWords, eArrowState::Front_DamageMiddle, 1);
     }
-    EXPECT_FALSE(player.sees("beating"));
+    EXPECT_FALSE(player.sees("beating") || player.sees("locket"));
     EXPECT_THAT(player.takeSounds(), testing::Contains("heart_break"));
 }
 
