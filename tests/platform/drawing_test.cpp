@@ -103,7 +103,8 @@ TEST_F(Drawing, EveryShapeShowsItsOutsideToTheLightAlsoWhenMirrored) {
 }
 
 TEST_F(Drawing, AShapeThatFacesTheCameraShowsItsFrontFromEverySide) {
-    for (const char* pose : {"position: [10, 0, 0], rotation: [0, -90, 0]", "position: [0, 0, 10], rotation: [0, 180, 0]"}) {
+    for (const char* pose :
+         {"position: [10, 0, 0], rotation: [0, -90, 0]", "position: [0, 0, 10], rotation: [0, 180, 0]"}) {
         show(format("- {{{}, Camera: {{Layers: [Room]}}}}\n"
                     "- {{layer: Room, Shape: {{Kind: Quad, Size: 6, Picture: flag.svg, Glow: 1, FacesCamera: true}}}}",
                     pose));

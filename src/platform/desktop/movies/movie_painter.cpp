@@ -75,15 +75,15 @@ bool MoviePainter::advanceTo(double seconds) {
 
 void MoviePainter::upload(const AVFrame& frame) {
     converter_.reset(av().sws_getCachedContext(converter_.release(), frame.width, frame.height,
-                                          static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                               static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                               AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!converter_) {
         throw MovieError("its pixel format is unknown");
     }
     const int* colors = av().sws_getCoefficients(frame.colorspace);
     constexpr int unchanged = 1 << 16;
-    av().sws_setColorspaceDetails(converter_.get(), colors, frame.color_range == AVCOL_RANGE_JPEG, colors, 1, 0, unchanged,
-                             unchanged);
+    av().sws_setColorspaceDetails(converter_.get(), colors, frame.color_range == AVCOL_RANGE_JPEG, colors, 1, 0,
+                                  unchanged, unchanged);
 
     // The converter writes whole blocks of pixels, so the rows are padded.
     const int rowLength = FFALIGN(frame.width, 16);
