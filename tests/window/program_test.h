@@ -17,13 +17,8 @@ protected:
     /// `environment` overrides the defaults.
     Process launch(Words environment, Words options = {}) const {
         const Words defaults{
-            "DISPLAY",
-            "WAYLAND_DISPLAY",
-            "SDL_VIDEODRIVER",
-            "SDL_AUDIODRIVER=dummy",
-            "XDG_RUNTIME_DIR",
-            "XDG_DATA_HOME=" + root(),
-            "LSAN_OPTIONS=print_suppressions=0:suppressions='" CASEBOOK_SOURCE_DIR "/tests/window/outside_leaks.txt'",
+            "DISPLAY",         "WAYLAND_DISPLAY",         "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+            "XDG_RUNTIME_DIR", "XDG_DATA_HOME=" + root(),
         };
         environment.insert(environment.begin(), defaults.begin(), defaults.end());
         options.insert(options.begin(), {CASEBOOK_PROGRAM, "--content", root() + "/content"});
