@@ -217,5 +217,14 @@ TEST_F(SceneFiles, ScenesAreLoadedBesideEachOtherAndUnloaded) {
     EXPECT_EQ(world().objectCount(), 1);
 }
 
+TEST_F(SceneFiles, AWholeLoadGivesUpTheBackgroundLoadsBeforeIt) {
+    writeScene("extra", "[{name: extra}]");
+    const SceneLoad load = scenes().loadInBackground("extra");
+    loadScene("");
+    runFrames();
+    EXPECT_TRUE(load.isDone());
+    EXPECT_FALSE(findObject("extra"));
+}
+
 } // namespace
 } // namespace casebook::test

@@ -115,7 +115,8 @@ std::vector<std::shared_ptr<SceneObject>> SceneLoader::read(std::string_view nam
     }
 }
 
-/// Leaves the main scene, empty. Gives the names of all that were loaded.
+/// Leaves the main scene, empty, and gives up the background loads, which would end in a scene that never asked for
+/// them. Gives the names of all that were loaded.
 std::vector<std::string> SceneLoader::destroyAllScenes() {
     std::vector<std::string> names;
     for (LoadedScene& scene : world().scenes()) {
@@ -124,6 +125,9 @@ std::vector<std::string> SceneLoader::destroyAllScenes() {
         }
     }
     world().clearScenes();
+    for (const auto& [name, pending] : std::exchange(pending_, {})) {
+        *pending.isDone_ = true;
+    }
     return names;
 }
 
