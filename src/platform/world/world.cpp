@@ -191,6 +191,9 @@ void World::removeDestroyed() {
         for (const auto& marked : std::exchange(markedComponents_, {})) {
             if (marked) {
                 takeLeave(*marked);
+            }
+            // Its hooks may have unloaded its scene.
+            if (marked) {
                 std::shared_ptr<Component> component = marked.pin();
                 std::erase(component->object_->components_, component);
                 bury(std::move(component));
