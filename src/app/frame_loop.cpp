@@ -68,6 +68,9 @@ void FrameLoop::playMovie(const ContentFile& file) {
 void FrameLoop::showMovie(const ContentFile& file) {
     MoviePainter pictures(file.path);
     MovieSound sound(file.path, speaker_);
+    // The first picture is slow to draw. The clock and the sound start together, once it shows.
+    pictures.paint(0, Screen::windowSize());
+    window_.present();
     lap();
     for (double seconds = 0; !mustEnd() && pictures.paint(seconds, Screen::windowSize()); seconds += lap()) {
         sound.setPaused(false);
