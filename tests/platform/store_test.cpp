@@ -184,7 +184,7 @@ TEST_F(KeyValueStore, ReopensAtTheEndOfSomeFrameAfterAKill) {
     std::mt19937 random(1);
     int lastFrame = 0;
     for (int round = 0; round < 25 || lastFrame < 50; ++round) {
-        ASSERT_LT(round, 2000) << "the child never gets to commit";
+        ASSERT_LT(round, 1000) << "the child never gets to commit";
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -192,7 +192,8 @@ TEST_F(KeyValueStore, ReopensAtTheEndOfSomeFrameAfterAKill) {
                 writeFrame(store, store.getInt("frame") + 1);
             }
         }
-        usleep(static_cast<useconds_t>(random() % 30'000));
+        // Ever longer, so that a slow disk gets to commit too.
+        usleep(static_cast<useconds_t>(random() % (30'000 + round * 1000)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
