@@ -70,7 +70,9 @@ void Engine::frame(double realSeconds) {
 void Engine::close() {
     setInBackground(true);
     reportBackground();
-    store().commit();
+    if (!store().commit()) {
+        throw StoreError("the latest progress is lost: the save data could not be written");
+    }
 }
 
 void Engine::reportBackground() {

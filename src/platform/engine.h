@@ -40,7 +40,7 @@ public:
     void setInBackground(bool isInBackground) { wantsBackground_ = isInBackground; }
 
     /// Ends a run in good order. As on a phone, the game goes to the background first, and what it then saves is
-    /// committed.
+    /// committed. Throws `StoreError` when that fails, since there is no later try.
     void close();
 
 private:

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +88,15 @@ Process::~Process() {
 void Process::signal(int number) const {
     if (!exitStatus_) {
         kill(id_, number);
+    }
+}
+
+void Process::limitFileSize(std::optional<std::size_t> bytes) const {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes.value_or(limit.rlim_cur);
+    if (prlimit(id_, RLIMIT_FSIZE, &limit, nullptr) != 0) {
+        throw std::runtime_error("the process has ended");
     }
 }
 

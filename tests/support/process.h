@@ -27,6 +27,8 @@ public:
     ~Process();
 
     void signal(int number) const;
+    /// From now on its writes fail past that size of any file, as on a full disk. None lifts the limit.
+    void limitFileSize(std::optional<std::size_t> bytes) const;
     bool hasEnded();
     /// Waits for the end. An end by a signal gives its negative number, and no end nothing.
     std::optional<int> exitStatus();

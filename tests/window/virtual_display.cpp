@@ -1,12 +1,28 @@
 #include "window/virtual_display.h"
 
 #include <arpa/inet.h>
+#include <xcb/xcb.h>
 
 #include <array>
 #include <fstream>
 #include <regex>
 
 namespace casebook::test {
+namespace {
+
+const Words findWindow{"xdotool", "search", "--name", "^Casebook$"};
+
+xcb_atom_t atomNamed(xcb_connection_t* server, std::string_view name) {
+    const auto request = xcb_intern_atom(server, false, name.size(), name.data());
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(server, request, nullptr), std::free);
+    if (!reply) {
+        throw std::runtime_error("the X server does not answer");
+    }
+    return reply->atom;
+}
+
+} // namespace
 
 VirtualDisplay::VirtualDisplay()
     : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "960x640x24", "-fbdir", folder_.path(), "-nocursor",
@@ -42,8 +58,24 @@ void VirtualDisplay::click(int x, int y) const {
 }
 
 void VirtualDisplay::tellWindow(Words command) const {
-    command.insert(command.begin(), {"xdotool", "search", "--name", "^Casebook$"});
+    command.insert(command.begin(), findWindow.begin(), findWindow.end());
     runTool(command, {variable_});
+}
+
+// xdotool can only destroy a window.
+void VirtualDisplay::closeWindow() const {
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> server(
+        xcb_connect(&variable_[variable_.find(':')], nullptr), xcb_disconnect);
+    const xcb_client_message_event_t message{
+        .response_type = XCB_CLIENT_MESSAGE,
+        .format = 32,
+        .window = static_cast<xcb_window_t>(std::stoul(runTool(findWindow, {variable_}))),
+        .type = atomNamed(server.get(), "WM_PROTOCOLS"),
+        .data = {.data32 = {atomNamed(server.get(), "WM_DELETE_WINDOW")}},
+    };
+    const auto sent = xcb_send_event_checked(server.get(), false, message.window, XCB_EVENT_MASK_NO_EVENT,
+                                             reinterpret_cast<const char*>(&message));
+    std::free(xcb_request_check(server.get(), sent));
 }
 
 } // namespace casebook::test

@@ -17,6 +17,8 @@ public:
     void click(int x, int y) const;
     /// Runs an xdotool command on the game's window.
     void tellWindow(Words command) const;
+    /// Asks the game's window to close, as a window manager's close button does.
+    void closeWindow() const;
 
 private:
     ScratchFolder folder_;

@@ -1,3 +1,5 @@
+#include "platform/store/store.h"
+#include "save/words/save_data_strings.h"
 #include "support/pixel_matchers.h"
 #include "support/sample_movie.h"
 #include "window/program_test.h"
@@ -31,6 +33,10 @@ protected:
     void writeGameThatPlays(std::string_view commands) const {
         writeFirstScene(
             platform::format("- GameInitializeScene: {{AutoEvents: [{}, EventQuitApplication: {{}}]}}", commands));
+        writeResidentScene();
+    }
+
+    void writeResidentScene() const {
         folder.write("content/scenes/static_resources_GBR.yaml", R"(
 - Global: {}
 - EventPlayer: {}
@@ -100,7 +106,8 @@ TEST_F(InAWindow, APlayedSoundIsInTheMix) {
 
 TEST_F(InAWindow, AMovieHoldsTheGameUntilItEndsAndABrokenOneIsSkipped) {
     folder.write("content/movies/broken.mp4", "no movie");
-    writeSampleMovie(folder.path() / "content/movies/whole.mp4");
+    // Long enough for a busy machine to draw some of it.
+    writeSampleMovie(folder.path() / "content/movies/whole.mp4", 6);
     writeGameThatPlays("EventPlayMovie: {iPhoneFile: broken.mp4}, EventPlayMovie: {iPhoneFile: whole.mp4}");
     Process game = launchHere();
     ASSERT_TRUE(shows(green, 480, 500)) << game.output();
@@ -137,6 +144,91 @@ TEST_F(InAWindow, RestsWhileMinimisedAndThenGoesOn) {
     display.click(680, 220);
     EXPECT_TRUE(shows(green));
     expectACleanEnd(game);
+}
+
+/// A game whose first slot is in play. Its play time reaches the store only when the game goes to the background.
+class InASlot : public InAWindow {
+protected:
+    InASlot() {
+        // The opener is missing, and the complaint about it tells that the slot has begun.
+        writeSceneWith(
+            "- GameInitializeScene: {AutoEvents: [EventCreateSaveSlot: {}, EventOpenURL: {URL: 'http://begun'}]}");
+        writeResidentScene();
+    }
+
+    Process launchSilent() const { return launch({display.variable(), "PATH=" + root()}); }
+
+    static bool says(const Process& game, const std::string& words) {
+        return eventually([&] { return testing::Value(game.output(), HasSubstr(words)); });
+    }
+
+    bool playsForASecond(const Process& game) const {
+        const bool hasBegun = says(game, "http://begun") && shows(red);
+        std::this_thread::sleep_for(1100ms);
+        return hasBegun;
+    }
+
+    /// And removes the store, for the next launch.
+    int takeSavedSeconds() const {
+        const auto saveFolder = folder.path() / "casebook";
+        int seconds = 0;
+        {
+            const platform::Store store(saveFolder, [](const std::string& problem) { ADD_FAILURE() << problem; });
+            seconds = 60 * store.getInt(SaveDataStrings::getPlayTimeMinuteString(0)) +
+                      store.getInt(SaveDataStrings::getPlayTimeSecondString(0));
+        }
+        remove_all(saveFolder);
+        return seconds;
+    }
+
+    /// Room for the game's messages, but not for a page of the store.
+    static constexpr std::size_t hardlyAnyRoom = 4000;
+};
+
+TEST_F(InASlot, ClosingTheWindowAndSigtermSaveAsTheBackgroundDoes) {
+    const std::tuple<std::string, std::function<void(Process&)>, bool> endings[] = {
+        {"closed", [&](Process&) { display.closeWindow(); }, true},
+        {"terminated", [](Process& game) { game.signal(SIGTERM); }, true},
+        {"killed", [](Process& game) { game.signal(SIGKILL); }, false},
+    };
+    for (const auto& [name, end, isOrderly] : endings) {
+        SCOPED_TRACE(name);
+        Process game = launchSilent();
+        ASSERT_TRUE(playsForASecond(game)) << game.output();
+        end(game);
+        ASSERT_EQ(game.exitStatus(), isOrderly ? 0 : -SIGKILL) << game.output();
+        EXPECT_EQ(takeSavedSeconds() > 0, isOrderly);
+    }
+}
+
+TEST_F(InASlot, AFailedWriteIsRetriedWhileTheGameGoesOn) {
+    Process game = launchSilent();
+    ASSERT_TRUE(playsForASecond(game)) << game.output();
+    game.limitFileSize(hardlyAnyRoom);
+    display.tellWindow({"windowunmap"});
+    ASSERT_TRUE(says(game, "cannot write the save data")) << game.output();
+
+    display.tellWindow({"windowmap"});
+    ASSERT_TRUE(shows(red));
+    display.click(680, 220);
+    ASSERT_TRUE(shows(green));
+
+    // A frame commits before it is drawn.
+    game.limitFileSize(std::nullopt);
+    display.click(680, 220);
+    ASSERT_TRUE(shows(red));
+    game.signal(SIGKILL);
+    ASSERT_EQ(game.exitStatus(), -SIGKILL) << game.output();
+    EXPECT_GT(takeSavedSeconds(), 0);
+}
+
+TEST_F(InASlot, AnEndThatCannotSaveIsAFailure) {
+    Process game = launchSilent();
+    ASSERT_TRUE(playsForASecond(game)) << game.output();
+    game.limitFileSize(hardlyAnyRoom);
+    display.closeWindow();
+    EXPECT_EQ(game.exitStatus(), 1);
+    EXPECT_THAT(game.output(), testing::EndsWith("the save data could not be written\n"));
 }
 
 } // namespace

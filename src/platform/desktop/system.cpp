@@ -95,6 +95,10 @@ void catchStopSignals() {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         std::signal(signal, [](int) { stopSignalCame = true; });
     }
+    // Handled rather than ignored, which the browser would inherit.
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+        std::signal(signal, [](int) {});
+    }
 }
 
 bool wasAskedToStop() {

@@ -19,7 +19,8 @@ std::filesystem::path findNearProgram(std::string_view folderName);
 /// Hands the address to the browser as one argument; no shell sees it. A failure is reported.
 void openInBrowser(std::string url);
 
-/// From now on SIGTERM, SIGINT and SIGHUP ask the program to end, rather than end it.
+/// From now on SIGTERM, SIGINT and SIGHUP ask the program to end, rather than end it. A write to a closed pipe, or
+/// past the limit on a file's size, just fails.
 void catchStopSignals();
 bool wasAskedToStop();
 
