@@ -180,20 +180,34 @@ void writeFrame(Store& store, int frame) {
     }
 }
 
+/// Starts a process that writes frame after frame. With `awaitsCommit` this returns once it has committed one.
+pid_t startWriter(const fs::path& folder, bool awaitsCommit) {
+    int committed[2];
+    EXPECT_EQ(pipe(committed), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        for (Store store(folder, [](const std::string&) { _exit(1); });; close(std::exchange(committed[1], -1))) {
+            writeFrame(store, store.getInt("frame") + 1);
+            store.commit();
+        }
+    }
+    close(committed[1]);
+    if (char nothing; awaitsCommit) {
+        EXPECT_EQ(read(committed[0], &nothing, 1), 0);
+    }
+    close(committed[0]);
+    return child;
+}
+
 TEST_F(KeyValueStore, ReopensAtTheEndOfSomeFrameAfterAKill) {
     std::mt19937 random(1);
     int lastFrame = 0;
-    for (int round = 0; round < 25 || lastFrame < 50; ++round) {
-        ASSERT_LT(round, 1000) << "the child never gets to commit";
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (Store store(folder, [](const std::string&) { _exit(1); });; store.commit()) {
-                writeFrame(store, store.getInt("frame") + 1);
-            }
-        }
-        // Ever longer, so that a slow disk gets to commit too.
-        usleep(static_cast<useconds_t>(random() % (30'000 + round * 1000)));
+    for (int round = 0; round < 60; ++round) {
+        // Some kills come while the store is being opened; the others among its commits, however slow the disk is.
+        const bool awaitsCommit = round % 3 != 0;
+        const pid_t child = startWriter(folder, awaitsCommit);
+        ASSERT_GT(child, 0);
+        usleep(static_cast<useconds_t>(random() % (awaitsCommit ? 30'000 : 5'000)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -201,7 +215,7 @@ TEST_F(KeyValueStore, ReopensAtTheEndOfSomeFrameAfterAKill) {
 
         const Store store = open();
         const int frame = store.getInt("frame");
-        ASSERT_GE(frame, lastFrame);
+        ASSERT_GE(frame, lastFrame + awaitsCommit);
         ASSERT_EQ(store.keys().size(), frame == 0 ? 0U : 9U);
         for (int index = 0; frame > 0 && index < 8; ++index) {
             ASSERT_EQ(store.getString(std::to_string(frame * 8 + index)),
