@@ -150,8 +150,11 @@
 #include "ui/windows/system_window.h"
 
 namespace casebook {
+namespace {
 
-void addGameComponents(platform::ComponentRegistry& registry) {
+using platform::ComponentRegistry;
+
+void addFrame(ComponentRegistry& registry) {
     registry.add<EventPlayer, BlockAllIcon, BusyIcon>();
     registry.add<EventAutoPlay, EventAutoPlayStack, EventPush, EventAutoEventsPop, MainStartCache>();
     registry.add<EventMysteryFlagOperate, EventFlagCheck, EventSimpleFlagCheck>();
@@ -164,16 +167,73 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<EventWaitTouch>();
     registry.add<Fade, Flash, Mask, OriginalFade, RenderBG, EventFade, EventFlash, EventMask>();
     registry.add<CameraPlatform, OverlayCut, SceneMerger, TargetFrameRatePlatform>();
-    registry.add<Global>();
+    registry.add<Global, SideBanner>();
     registry.add<GameInitializeScene, LogoScene, TitleScene, DataSelectScene, MysterySelectScene, CreditScene>();
     registry.add<EpilogueScene, MysteryEvalutionScene, SceneStartSetting, MainStartSetting>();
     registry.add<SceneMainBase, MysteryProlougeScene, MainQuestionScene, MainOutlineScene, MainInfoScene>();
     registry.add<MainSpotScene, MainBattleScene, OptionScene>();
     registry.add<MainTopScene, MainSetting, Timer, MainStateChange, EventChangeSpotScene, EventReturnState>();
-    registry.add<SideBanner, DebugLoadScene>();
     registry.add<CommonSndPlayer, BGMResource>();
     registry.add<EventPlaySE, EventStopSE, EventChangeBGM>();
-    registry.add<DebugMenuFactory>();
+}
+
+void addSave(ComponentRegistry& registry) {
+    registry.add<SaveDataMediator, SaveIcon, MysteryIDConverter, SaveMysteryDataSetter>();
+    registry.add<EventEnvDataCheck, EventArriveQuestionFlagCheck, EventChangeSaveMysteryData>();
+    registry.add<EventForceSave, EventResetSaveMysteryDataSetter, EventPlayFirstBoot, EventPlayVU>();
+    registry.add<SaveSlotSetting, SlotSelectMenuSetting>();
+    registry.add<EventCreateSaveSlot, EventDeleteSaveSlot, EventPlaySlotTween>();
+    registry.add<MysterySetting, SelectMenuSetting>();
+    registry.add<EventMysteryStart, EventInitSaveData, EventNewAppearMystery>();
+}
+
+void addDialogue(ComponentRegistry& registry) {
+    registry.add<CallTalkEvent, CallTalkEventInterrupt, CallTalkEventLoadAsyncSceneNames, OperateTalkEvent>();
+    registry.add<EventTalkProduction, EventTalkerOperate, EventEscapeTalker>();
+    registry.add<TalkWindowOperator, EventHeartFaceOperator>();
+    registry.add<MessageResource, MessageResourceSetter, MessageDrawer, EventSendMessage>();
+    registry.add<SimpleMessageDraw, ColorMessageDraw, DrawNumberFraction>();
+    registry.add<TalkSetting, TalkEventParser>();
+    registry.add<TalkResources, Talker, Pose, Balloon, BalloonDrawLine, TalkArrows, TalkHeartFace>();
+}
+
+void addUi(ComponentRegistry& registry) {
+    registry.add<SLCard, SLLog, SliderVolume>();
+    registry.add<SLMysterySelect>();
+    registry.add<SelectWindow, EventSelectWindow, EventSetSelectWindow, EventChangeSelectWindow, EndWindow>();
+    registry.add<SystemWindow, TutorialWindow, EventSetTutorialWindow, ConnectionWindow, EventConnectionWindow>();
+    registry.add<CreditSetting, EventChangePage, CreditChangeSceneSetting, CreditButtonSetting>();
+    registry.add<SLCardSelectAnswer>();
+    registry.add<EventMenuTabButton, EventMenuIconButton, EventMenuChangeOpen, EventMenuChangeShow>();
+    registry.add<GuideMessage, EventUpdateGuideMessage, EventTopCardSelect, EventHelp>();
+    registry.add<OperateFilm, ECBScroll, SLFilm>();
+}
+
+void addExploration(ComponentRegistry& registry) {
+    registry.add<SpotConfig, CameraSetting, CameraPointSetting, Marker, Line, EventSetMarkerParamID>();
+    registry.add<EventChangeCamera, EventSetBirdsEyeView, EventCallBirdsEyeView, EventZoomCamera>();
+    registry.add<EventCameraMove, EventCameraMoveRevert>();
+    registry.add<ColliderEvent, TouchObjectEvent, EventChangeCollider, EventObjectTouch, EventRemoveSelectCard>();
+    registry.add<EventEnableTargetCardList, EventChangeQuestionScene>();
+    registry.add<EventSetSearchCriminalMode, DrawTime, EventReply>();
+}
+
+void addDeduction(ComponentRegistry& registry) {
+    registry.add<QuestionSetting, TermsChecker, QuestionSaveDataUpdate, EventQuestionUpdate>();
+    registry.add<EventQuestionSelect, EventCriminalSelect, EventQuestionSetSelectWindow>();
+    registry.add<EvaluationSetting, EvaluationJudgeSetting>();
+    registry.add<EventEvaluationRank, EvaluationRankObj, EventShowForcusObj>();
+    registry.add<CardSetting, CardSort, CardResource, CardManager>();
+    registry.add<EventSelectAnswer, EventCardSelectAnswer, EventSelectAnswerChain>();
+    registry.add<CardLog, EventCardOwningOperate, EventCardChangeLv, EventCardSlideAnimation>();
+    registry.add<QuestionModeTop, QuestionWindow, SelectAnswerWard, EventSimpleDecideButton>();
+    registry.add<CollectShowing, QuestionModeShowing, QuestionModeReturn, EventCancelQuestion>();
+    registry.add<BigArrow, QuestionAttackStock, QuestionChainReset, QuestionChainResetOperator>();
+    registry.add<BattleResource, BattleConfig>();
+}
+
+void addDebugTools(ComponentRegistry& registry) {
+    registry.add<DebugMenuFactory, DebugLoadScene>();
     registry.add<DebugMenuTrigger, DebugMenuTrriger, DebugMenu, DebugMenuTop, DebugMenuSample>();
     registry.add<DebugMenuSystemData, DebugMenuSlotData, DebugMenuReleaseVersion, DebugSaveData>();
     registry.add<DebugMenuAllEnvData, DebugMenuEnvMysteryData, DebugMenuMysteryData>();
@@ -183,44 +243,18 @@ void addGameComponents(platform::ComponentRegistry& registry) {
     registry.add<FPS, DebugBlockAllIcon, DebugEventPlayer, DebugEvaluationParam, DebugLog>();
     registry.add<DebugMenuFPS, DebugMenuBlockAllIcon, DebugMenuEventPlayer, DebugMenuShowEvaluationParam>();
     registry.add<DebugEventViewer, DebugEventViewItem, DebugMenuViewerRoot>();
-    registry.add<SLCard, SLLog, SliderVolume>();
-    registry.add<CallTalkEvent, CallTalkEventInterrupt, CallTalkEventLoadAsyncSceneNames, OperateTalkEvent>();
-    registry.add<EventTalkProduction, EventTalkerOperate, EventEscapeTalker>();
-    registry.add<TalkWindowOperator, EventHeartFaceOperator>();
-    registry.add<SaveDataMediator, SaveIcon, MysteryIDConverter, SaveMysteryDataSetter>();
-    registry.add<EventEnvDataCheck, EventArriveQuestionFlagCheck, EventChangeSaveMysteryData>();
-    registry.add<EventForceSave, EventResetSaveMysteryDataSetter, EventPlayFirstBoot, EventPlayVU>();
-    registry.add<SaveSlotSetting, SlotSelectMenuSetting>();
-    registry.add<EventCreateSaveSlot, EventDeleteSaveSlot, EventPlaySlotTween>();
-    registry.add<MysterySetting, SLMysterySelect, SelectMenuSetting>();
-    registry.add<EventMysteryStart, EventInitSaveData, EventNewAppearMystery>();
-    registry.add<SelectWindow, EventSelectWindow, EventSetSelectWindow, EventChangeSelectWindow, EndWindow>();
-    registry.add<SystemWindow, TutorialWindow, EventSetTutorialWindow, ConnectionWindow, EventConnectionWindow>();
-    registry.add<MessageResource, MessageResourceSetter, MessageDrawer, EventSendMessage>();
-    registry.add<SimpleMessageDraw, ColorMessageDraw, DrawNumberFraction>();
-    registry.add<TalkSetting, TalkEventParser>();
-    registry.add<TalkResources, Talker, Pose, Balloon, BalloonDrawLine, TalkArrows, TalkHeartFace>();
-    registry.add<SpotConfig, CameraSetting, CameraPointSetting, Marker, Line, EventSetMarkerParamID>();
-    registry.add<EventChangeCamera, EventSetBirdsEyeView, EventCallBirdsEyeView, EventZoomCamera>();
-    registry.add<EventCameraMove, EventCameraMoveRevert>();
-    registry.add<CreditSetting, EventChangePage, CreditChangeSceneSetting, CreditButtonSetting>();
-    registry.add<QuestionSetting, TermsChecker, QuestionSaveDataUpdate, EventQuestionUpdate>();
-    registry.add<EventQuestionSelect, EventCriminalSelect, EventQuestionSetSelectWindow>();
-    registry.add<EvaluationSetting, EvaluationJudgeSetting>();
-    registry.add<EventEvaluationRank, EvaluationRankObj, EventShowForcusObj>();
-    registry.add<CardSetting, CardSort, CardResource, CardManager>();
-    registry.add<EventSelectAnswer, EventCardSelectAnswer, EventSelectAnswerChain>();
-    registry.add<CardLog, EventCardOwningOperate, EventCardChangeLv, EventCardSlideAnimation>();
-    registry.add<QuestionModeTop, QuestionWindow, SelectAnswerWard, SLCardSelectAnswer, EventSimpleDecideButton>();
-    registry.add<CollectShowing, QuestionModeShowing, QuestionModeReturn, EventCancelQuestion>();
-    registry.add<BigArrow, QuestionAttackStock, QuestionChainReset, QuestionChainResetOperator>();
-    registry.add<BattleResource, BattleConfig>();
-    registry.add<EventMenuTabButton, EventMenuIconButton, EventMenuChangeOpen, EventMenuChangeShow>();
-    registry.add<GuideMessage, EventUpdateGuideMessage, EventTopCardSelect, EventHelp>();
-    registry.add<ColliderEvent, TouchObjectEvent, EventChangeCollider, EventObjectTouch, EventRemoveSelectCard>();
-    registry.add<EventEnableTargetCardList, EventChangeQuestionScene>();
-    registry.add<EventSetSearchCriminalMode, DrawTime, EventReply>();
-    registry.add<OperateFilm, ECBScroll, SLFilm>();
+}
+
+} // namespace
+
+void addGameComponents(ComponentRegistry& registry) {
+    addFrame(registry);
+    addSave(registry);
+    addDialogue(registry);
+    addUi(registry);
+    addExploration(registry);
+    addDeduction(registry);
+    addDebugTools(registry);
 }
 
 } // namespace casebook
