@@ -31,6 +31,7 @@ EngineOptions engineOptionsFor(const Options& options, const Window& window) {
 
 void play(const Options& options) {
     catchStopSignals();
+    returnLargeBlocksWhenFreed();
     Window window("Casebook", options.windowSize);
     Engine engine(engineOptionsFor(options, window));
     // The first scene must see the screen's true size.

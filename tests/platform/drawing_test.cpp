@@ -113,6 +113,17 @@ TEST_F(Drawing, AShapeThatFacesTheCameraShowsItsFrontFromEverySide) {
     }
 }
 
+TEST_F(Drawing, KeepsNoPictureOfASceneThatHasGone) {
+    for (const char* renderer : {"Sprite", "Shape"}) {
+        show(format("- {}: {{Picture: flag.svg, Size: 100}}", renderer));
+        const std::weak_ptr<const Picture> flag = loadAsset<Picture>("flag.svg");
+        show("- name: nothing");
+        runFrames();
+        releaseUnusedAssets();
+        EXPECT_TRUE(flag.expired()) << renderer;
+    }
+}
+
 TEST_F(Drawing, RenderTextureKeepsWhatItsCamerasSawInTheirOneFrame) {
     show(R"(
 - name: cameras

@@ -5,6 +5,7 @@
 #include <SDL_cpuinfo.h>
 #include <SDL_locale.h>
 #include <SDL_platform.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -89,6 +90,12 @@ void openInBrowser(std::string url) {
     }
     // The opener may last as long as the browser does. It tells of its own failures.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+void returnLargeBlocksWhenFreed() {
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    // Or the heap would shrink and grow again in every frame.
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
 void catchStopSignals() {

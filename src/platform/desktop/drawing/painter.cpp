@@ -49,6 +49,7 @@ void Painter::paintFrame() {
     // A recording that only this map still holds will never be shown again.
     std::erase_if(renderTextures_,
                   [&](auto& entry) { return entry.first.use_count() == 1 || entry.second.size != screen.size; });
+    pictures_.beginFrame();
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -67,7 +68,10 @@ void Painter::paint(const DrawList& list, const Target& target) {
     paintRenderTextures(list, target.size);
     const auto firstFlat = std::find_if(list.passes.rbegin(), list.passes.rend(), hasShapes).base();
     const std::span<const DrawPass> staged(list.passes.begin(), firstFlat);
-    if (!staged.empty()) {
+    if (staged.empty()) {
+        // It is large, and holds on to the last room's pictures.
+        stage_.reset();
+    } else {
         paintOnStage(staged, target.size);
     }
     target.bind();

@@ -2,6 +2,7 @@
 
 #include "platform/base/report.h"
 #include "platform/desktop/drawing/image.h"
+#include "platform/graphics/screen.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,9 +10,15 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t mostBytes = 192 << 20;
 constexpr float largestSpriteSide = 4096;
 constexpr float smallestTileSide = 512;
+
+/// Room for a furnished room's textures, and for sprites, which grow with the screen.
+std::size_t mostBytes() {
+    constexpr std::size_t roomBytes = 40 << 20;
+    constexpr std::size_t screenfuls = 6;
+    return roomBytes + screenfuls * sizeof(Pixel) * static_cast<std::size_t>(Screen::width() * Screen::height());
+}
 
 float longestSide(const Picture& picture) {
     return std::max(picture.size().x, picture.size().y);
@@ -44,7 +51,7 @@ const PictureTextures::Entry& PictureTextures::forShape(const PictureRef& pictur
 }
 
 const PictureTextures::Entry& PictureTextures::find(const PictureRef& picture, float scale, Use use) {
-    const Key key{picture, scale, use};
+    const Key key{picture.get(), scale, use};
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         found = entries_.emplace(key, upload(picture, scale, use)).first;
@@ -57,7 +64,7 @@ const PictureTextures::Entry& PictureTextures::find(const PictureRef& picture, f
 PictureTextures::Entry PictureTextures::upload(const PictureRef& picture, float scale, Use use) {
     const Image image = pixelsOf(picture, scale);
     Entry entry{gl::makeTexture(image.size, image.pixels.data()), image.isOpaque(),
-                image.pixels.size() * sizeof(Pixel)};
+                image.pixels.size() * sizeof(Pixel), 0, picture};
     if (entry.opaque) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
     }
@@ -72,8 +79,18 @@ PictureTextures::Entry PictureTextures::upload(const PictureRef& picture, float 
     return entry;
 }
 
+// Before any look-up, since a new picture may have a released one's address.
+void PictureTextures::beginFrame() {
+    std::erase_if(entries_, [this](const auto& keyAndEntry) {
+        const auto& [key, entry] = keyAndEntry;
+        const bool isReleased = std::get<const Picture*>(key) != nullptr && entry.picture.expired();
+        bytes_ -= isReleased ? entry.bytes : 0;
+        return isReleased;
+    });
+}
+
 void PictureTextures::endFrame() {
-    while (bytes_ > mostBytes) {
+    while (bytes_ > mostBytes()) {
         const auto stalest = std::ranges::min_element(entries_, {}, [](auto& entry) { return entry.second.lastUsed; });
         if (stalest->second.lastUsed == frame_) {
             break;

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// Decodes pictures when they are first drawn and keeps their textures while there is room.
+/// Decodes pictures when they are first drawn and keeps their textures while they are loaded and there is room.
 class PictureTextures {
 public:
     struct Entry {
@@ -15,6 +15,8 @@ public:
         bool opaque = false;
         std::size_t bytes = 0;
         long lastUsed = 0;
+        /// Weak, or a picture that was once drawn could never be released.
+        std::weak_ptr<const Picture> picture;
     };
 
     /// For a sprite that shows each unit of the picture `scale` pixels large. No picture is plain white; one that
@@ -23,11 +25,12 @@ public:
     /// For a shape: it repeats, and is smooth from any distance.
     const Entry& forShape(const PictureRef& picture);
 
+    void beginFrame();
     void endFrame();
 
 private:
     enum class Use { Flat, Shrunk, Tiled };
-    using Key = std::tuple<PictureRef, float, Use>;
+    using Key = std::tuple<const Picture*, float, Use>;
 
     const Entry& find(const PictureRef& picture, float scale, Use use);
     static Entry upload(const PictureRef& picture, float scale, Use use);
