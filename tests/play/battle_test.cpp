@@ -18,10 +18,7 @@ protected:
         enterBattle(0);
         player.answer({"The wrong hour"});
         player.answer({"card001_evi_001"});
-        player.readUntil("Steady, ma'am");
-        player.readPage();
-        player.waitForText("You have nothing!");
-        EXPECT_FALSE(player.reads("Steady"));
+        player.readUntil("the culprit cuts in", [this] { return player.reads("Enough!"); });
         player.readUntilAsked();
     }
 
