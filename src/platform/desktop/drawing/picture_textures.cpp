@@ -63,8 +63,8 @@ const PictureTextures::Entry& PictureTextures::find(const PictureRef& picture, f
 
 PictureTextures::Entry PictureTextures::upload(const PictureRef& picture, float scale, Use use) {
     const Image image = pixelsOf(picture, scale);
-    Entry entry{gl::makeTexture(image.size, image.pixels.data()), image.isOpaque(),
-                image.pixels.size() * sizeof(Pixel), 0, picture};
+    Entry entry{gl::makeTexture(image.size, image.pixels.data()), image.isOpaque(), image.pixels.size() * sizeof(Pixel),
+                0, picture};
     if (entry.opaque) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
     }
