@@ -2,8 +2,14 @@
 
 #include "deduction/board/question_setting.h"
 #include "deduction/questions/question_mode_top.h"
+#include "exploration/camera/camera_point_setting.h"
+#include "exploration/camera/camera_setting.h"
+#include "exploration/camera/event_zoom_camera.h"
 #include "exploration/spot_config.h"
 #include "frame/events/block_all_icon.h"
+#include "frame/scenes/case/main_state_mng.h"
+#include "platform/graphics/screen.h"
+#include "play/finds.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
 #include "ui/menu/event_menu_tab_button.h"
@@ -55,41 +61,42 @@ bool Walkthrough::tryMove() {
            enterCase();
 }
 
-bool Walkthrough::tapIfOffered(const Target& target) {
-    if (!player_.canTap(target)) {
-        return false;
-    }
-    player_.tap(target);
-    return true;
-}
-
 bool Walkthrough::answerWindows() {
-    if (tapIfOffered("quit_window/no")) {
+    if (player_.tryTap("quit_window/no")) {
         return true;
     }
     if (!player_.canTap("select_window/yes")) {
         return false;
     }
-    const bool leadsOn = player_.reads("Ready to name") || player_.reads("Try the search again");
+    const bool leadsOn = player_.reads("Ready to name") || player_.reads("Try the search again") ||
+                         (player_.reads("Leave this question") && lacksCardsToAnswer());
     player_.tap(leadsOn ? "select_window/yes" : "select_window/no");
     return true;
 }
 
 bool Walkthrough::closeDetours() {
     if (const auto questions = QuestionModeTop::instance(); questions && questions->isShowingSLCardLog()) {
-        return tapIfOffered("card_icon");
+        return player_.tryTap("card_icon");
     }
     if (isTabMenuOpen() && !BlockAllIcon::Instance()->isBlocked()) {
         player_.tapScreen();
         return true;
     }
-    return tapIfOffered("close_filter") || tapIfOffered("back_to_case") || tapIfOffered("options_screen/back") ||
-           tapIfOffered("credits/back");
+    const bool showsPhoto = findObject("main_outline") && !player_.canTap("back_to_case");
+    if (showsPhoto && player_.reads("The story so far")) {
+        player_.tapScreen();
+        return true;
+    }
+    return player_.tryTap("close_filter") || player_.tryTap("back_to_case") || player_.tryTap("options_screen/back") ||
+           player_.tryTap("credits/back");
 }
 
 bool Walkthrough::answerQuestion() {
     if (!player_.isAsked()) {
         return false;
+    }
+    if (lacksCardsToAnswer()) {
+        return player_.tryTap("return_icon");
     }
     const KnownQuestion& asked = player_.askedQuestion();
     const auto isThisOne = [&](const std::string& words) { return asked.text.find(words) != std::string_view::npos; };
@@ -97,8 +104,14 @@ bool Walkthrough::answerQuestion() {
     return true;
 }
 
+bool Walkthrough::lacksCardsToAnswer() {
+    return std::ranges::any_of(player_.askedQuestion().right, [this](const std::string& choice) {
+        return choice.starts_with("card") && !player_.owns(choice);
+    });
+}
+
 bool Walkthrough::readOn() {
-    if (tapIfOffered("prompt/text_base")) {
+    if (player_.tryTap("prompt/text_base")) {
         return true;
     }
     const bool asksForTap = !player_.page().empty() || player_.reads("Tap to go on") ||
@@ -113,29 +126,70 @@ bool Walkthrough::searchSpot() {
     if (!findObject("main_spot") || !SpotConfig::isFinishSetup() || BlockAllIcon::Instance()->isBlocked()) {
         return false;
     }
-    player_.collectAllEvidence();
-    player_.tap("question_icon");
+    const Find* find = nextFind();
+    if (!find) {
+        return player_.tryTap(MainStateMng::isSearchCriminalMode() ? "reply_button" : "question_icon");
+    }
+    if (player_.tryTap(format("{}/marker_point", find->touchObject))) {
+        return true;
+    }
+    return SpotConfig::getCameraSetting()->isBirdsEyeView() ? flyTo(*find) : lookCloserFor(*find);
+}
+
+bool Walkthrough::flyTo(const Find& find) {
+    const Target button = format("{}/point", find.point);
+    if (player_.tryTap(button)) {
+        return true;
+    }
+    // The view has been moved away from it: pull it towards the middle, and turn the room a little.
+    const auto objects = button.objects();
+    if (objects.empty()) {
+        return false;
+    }
+    const Vec2 middle = platform::Screen::size() / 2;
+    const Vec2 pixel = pixelOf(objects.front()->position(), *objects.front()).value_or(middle);
+    player_.pan(clamp(middle - pixel, -middle / 2.0f, middle / 2.0f));
+    if (!player_.canTap(button)) {
+        player_.dragFrom(middle - Vec2(100, 150), {200, 0});
+    }
     return true;
+}
+
+bool Walkthrough::lookCloserFor(const Find& find) {
+    // The markers come with the controls.
+    if (!player_.canTap("overview_button")) {
+        return false;
+    }
+    const auto camera = SpotConfig::getCameraSetting();
+    const bool isThere = camera->getCameraParam(camera->getNowCameraIdx())->Button->name() == find.point;
+    if (isThere && std::abs(SpotConfig::getZoomCameraSlider()->getValue() - find.zoom) > 0.1f) {
+        player_.zoomTo(find.zoom);
+        return true;
+    }
+    return player_.tryTap("overview_button");
 }
 
 bool Walkthrough::workBoard() {
     if (!findObject("main_question") || !player_.canTap("back_to_spot")) {
         return false;
     }
+    if (nextFind()) {
+        return player_.tryTap("back_to_spot");
+    }
     for (const auto& node : findComponents<QuestionSetting>()) {
         if (node->isAppear() && node->isLock() && !node->isCriminal()) {
-            return tapIfOffered(node->object().child("mystery"));
+            return player_.tryTap(node->object().child("mystery"));
         }
     }
-    return tapIfOffered("board/touch_icon") || tapIfOffered("back_to_spot");
+    return player_.tryTap("board/touch_icon") || player_.tryTap("back_to_spot");
 }
 
 bool Walkthrough::enterCase() {
     if (player_.canTap("slot_menu/select_menu_02")) {
-        return tapIfOffered(SaveDataMediator::Instance()->getSelectSaveSlot() == 0 ? "slot_menu/select_menu_02"
+        return player_.tryTap(SaveDataMediator::Instance()->getSelectSaveSlot() == 0 ? "slot_menu/select_menu_02"
                                                                                    : "back_to_shelf");
     }
-    return tapIfOffered("way_on/continue") || tapIfOffered("title_menu/start") || tapIfOffered("slot_1") ||
+    return player_.tryTap("way_on/continue") || player_.tryTap("title_menu/start") || player_.tryTap("slot_1") ||
            chooseCase();
 }
 
@@ -145,7 +199,7 @@ bool Walkthrough::chooseCase() {
         return false;
     }
     if (SaveDataMediator::Instance()->getSelectSaveSlot() != 0) {
-        return tapIfOffered("back_to_slots") || tapIfOffered("start_menu/select_menu_04");
+        return player_.tryTap("back_to_slots") || player_.tryTap("start_menu/select_menu_04");
     }
     int wanted = 0;
     while (wanted < caseID_ && isSolved(wanted)) {
@@ -156,9 +210,9 @@ bool Walkthrough::chooseCase() {
         return true;
     }
     if (currentGame().getSelectMysteryID() != wanted) {
-        return tapIfOffered("start_menu/select_menu_04");
+        return player_.tryTap("start_menu/select_menu_04");
     }
-    return tapIfOffered("start_menu/select_menu_03") || tapIfOffered("start_menu/select_menu_02");
+    return player_.tryTap("start_menu/select_menu_03") || player_.tryTap("start_menu/select_menu_02");
 }
 
 } // namespace casebook::test

@@ -6,6 +6,8 @@
 
 namespace casebook::test {
 
+struct Find;
+
 /// The way through one case, in the first slot, by touch alone. It remembers nothing of the game: before each move it
 /// looks at the screen, so it can be taken up on any screen, after any restart, and after any other player.
 ///
@@ -30,13 +32,14 @@ private:
     bool answerWindows();
     bool readOn();
     bool answerQuestion();
+    bool lacksCardsToAnswer();
     bool closeDetours();
     bool searchSpot();
+    bool flyTo(const Find& find);
+    bool lookCloserFor(const Find& find);
     bool workBoard();
     bool enterCase();
     bool chooseCase();
-
-    bool tapIfOffered(const Target& target);
 
     Detective& player_;
     int caseID_;

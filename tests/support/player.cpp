@@ -39,6 +39,10 @@ Vec2 middleOfScreen() {
     return Screen::size() / 2;
 }
 
+bool isResting(const Aim& before, const Aim& now) {
+    return before.pixel && now.pixel && distance(*before.pixel, *now.pixel) < restingSpeed;
+}
+
 std::string soundName(const AudioClip& clip) {
     return std::filesystem::path(clip.name()).stem();
 }
@@ -96,9 +100,29 @@ bool Player::hasQuit() const {
 // Touching
 
 void Player::tap(const Target& target) {
-    press(waitFor(target));
-    release();
+    tapOn(target, waitFor(target));
+}
+
+bool Player::tryTap(const Target& target) {
+    Aim aim = target.aim();
+    if (!aim.obstacle.empty()) {
+        return false;
+    }
+    waitFrames();
+    waitUntil(format("{} rests", target.description()), [&] {
+        const Aim before = std::exchange(aim, target.aim());
+        return !aim.obstacle.empty() || isResting(before, aim);
+    });
+    if (aim.obstacle.empty()) {
+        tapOn(target, *aim.pixel);
+    }
+    return true;
+}
+
+void Player::tapOn(const Target& target, Vec2 pixel) {
     note(format("tap {}", target.description()));
+    press(pixel);
+    release();
 }
 
 void Player::tapOver(const Target& target) {
@@ -106,9 +130,10 @@ void Player::tapOver(const Target& target) {
 }
 
 void Player::tapAt(Vec2 pixel) {
+    const auto hit = hitAt(pixel);
+    note(format("tap at {}, {}, on {}", pixel.x, pixel.y, hit ? hit->object->path() : "nothing"));
     press(pixel);
     release();
-    note(format("tap at {}, {}", pixel.x, pixel.y));
 }
 
 void Player::tapScreen() {
@@ -259,8 +284,7 @@ Aim Player::waitForAim(const Target& target, bool mustReach) {
     Aim aim;
     const auto isReady = [&] {
         const Aim before = std::exchange(aim, target.aim());
-        const bool isResting = aim.pixel && before.pixel && distance(*aim.pixel, *before.pixel) < restingSpeed;
-        return isResting && (!mustReach || aim.obstacle.empty());
+        return isResting(before, aim) && (!mustReach || aim.obstacle.empty());
     };
     if (!waitAtMost(patience, isReady)) {
         giveUp(format("Cannot touch {}: {}", target.description(),

@@ -47,6 +47,8 @@ public:
 
     /// Fails when the thing stays hidden, off screen, covered or disabled.
     void tap(const Target& target);
+    /// Taps the thing if it can be tapped now, and still can when it has come to rest. Whether it could at first.
+    bool tryTap(const Target& target);
     /// Taps where the thing is drawn, whatever takes the touch: for showing that it does not react.
     void tapOver(const Target& target);
     void tapAt(Vec2 pixel);
@@ -77,6 +79,8 @@ public:
     void wait(double seconds);
     /// Tests at once and after every frame. `what` names the condition in the report.
     void waitUntil(std::string_view what, const Condition& condition, std::optional<double> seconds = {});
+    /// Whether the condition came to hold in time.
+    bool waitAtMost(double seconds, const Condition& condition);
     /// Until the thing can be tapped and has come to rest; gives the place.
     Vec2 waitFor(const Target& target);
     void waitForText(std::string_view words);
@@ -98,12 +102,9 @@ public:
     void addToReport(std::string heading, std::function<std::string()> describe);
     [[noreturn]] void giveUp(std::string_view problem);
 
-protected:
-    /// Whether the condition came to hold in time.
-    bool waitAtMost(double seconds, const Condition& condition);
-
 private:
     Aim waitForAim(const Target& target, bool mustReach);
+    void tapOn(const Target& target, Vec2 pixel);
     void sweep(std::vector<Vec2> fingers, Vec2 by, double seconds, int restFrames);
     void runFrame(double seconds);
     /// The game's own share of a frame, which a subclass may measure.
