@@ -187,7 +187,7 @@ bool Walkthrough::workBoard() {
 bool Walkthrough::enterCase() {
     if (player_.canTap("slot_menu/select_menu_02")) {
         return player_.tryTap(SaveDataMediator::Instance()->getSelectSaveSlot() == 0 ? "slot_menu/select_menu_02"
-                                                                                   : "back_to_shelf");
+                                                                                     : "back_to_shelf");
     }
     return player_.tryTap("way_on/continue") || player_.tryTap("title_menu/start") || player_.tryTap("slot_1") ||
            chooseCase();
