@@ -74,10 +74,12 @@ Playthrough playFirstCase() {
 void solveFirstCase(benchmark::State& state) {
     std::vector<FrameCost> best;
     double secondsPlayed = 0;
+    double worstCpuOfAnyRun = 0;
     const double cpuAtStart = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         const Playthrough run = playFirstCase();
         secondsPlayed += run.secondsPlayed;
+        worstCpuOfAnyRun = std::max(worstCpuOfAnyRun, std::ranges::max(run.frames, {}, &FrameCost::cpu).cpu);
         if (best.empty()) {
             best = run.frames;
         }
@@ -91,6 +93,7 @@ void solveFirstCase(benchmark::State& state) {
     state.counters["frames"] = double(best.size());
     state.counters["timesRealTime"] = timesRealTime;
     state.counters["worstCpuMs"] = worst.cpu;
+    state.counters["worstCpuMsOfAnyRun"] = worstCpuOfAnyRun;
     state.counters["worstWallMs"] = std::ranges::max(best, {}, &FrameCost::wall).wall;
     state.SetLabel(format("the worst frame loads:{}", worst.scenes));
     if (timesRealTime < leastTimesRealTime || worst.cpu > longestFrameMilliseconds) {
