@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <typeindex>
 
 namespace platform {
@@ -22,9 +21,27 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
     return std::ranges::mismatch(folder, path).in1 == folder.end();
 }
 
+/// Whether `name` leads straight down from the content folder to a file, through no link. Nearly all names do, and
+/// this asks the system far less than resolving the whole path.
+bool isPlainFile(const fs::path& name) {
+    fs::path path = contentFolder();
+    fs::file_type type = fs::file_type::directory;
+    for (const fs::path& step : name) {
+        if (type != fs::file_type::directory || step == ".." || step.is_absolute()) {
+            return false;
+        }
+        std::error_code error;
+        type = fs::symlink_status(path /= step, error).type();
+    }
+    return type == fs::file_type::regular;
+}
+
 } // namespace
 
 ContentFile ContentFile::named(std::string_view name) {
+    if (isPlainFile(name)) {
+        return {std::string(name), contentFolder() / name};
+    }
     std::error_code error;
     fs::path path = fs::weakly_canonical(contentFolder() / name, error);
     if (!error && (fs::path(name).is_absolute() || !isWithin(path, contentFolder()))) {
@@ -37,13 +54,12 @@ ContentFile ContentFile::named(std::string_view name) {
 }
 
 std::string ContentFile::readAll() const {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::string bytes(std::max<std::streamoff>(file.tellg(), 0), '\0');
+    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) {
         throw ContentError(format("the file \"{}\" cannot be read", name));
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return bytes;
 }
 
 void setContentFolder(const fs::path& folder) {
