@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/audio/voice.h"
+#include "platform/base/heap.h"
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
 #include "platform/components.h"
@@ -19,9 +20,16 @@
 #include "platform/world/world.h"
 
 namespace platform {
+namespace {
+
+/// A little more than the loaded scenes of a case take.
+constexpr std::size_t reservedHeapBytes = 10 << 20;
+
+} // namespace
 
 Engine::Engine(EngineOptions options) {
     endRun();
+    reserveHeap(reservedHeapBytes);
     setReportSink(std::move(options.reports));
     perRun<Machine>() = std::move(options.machine);
     seedRandom(options.randomSeed);

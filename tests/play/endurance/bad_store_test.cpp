@@ -142,9 +142,10 @@ protected:
 
     /// A question counts: the pause icon comes with the talk of a wrong answer.
     bool hasWayOut() const {
-        return isReportShown() || player.isAsked() || std::ranges::any_of(std::array{"menu_tab", "TitleButton", "back_to_case",
-                                                                 "back_to_spot", "return_icon", "select_window/no"},
-                                                      [this](const char* control) { return player.canTap(control); });
+        return isReportShown() || player.isAsked() ||
+               std::ranges::any_of(std::array{"menu_tab", "TitleButton", "back_to_case", "back_to_spot", "return_icon",
+                                              "select_window/no"},
+                                   [this](const char* control) { return player.canTap(control); });
     }
 
     bool isReportShown() const { return player.canTap("way_on/continue"); }
