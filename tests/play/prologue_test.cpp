@@ -102,6 +102,22 @@ TEST_F(Prologue, ThePauseMenuHoldsThePageUntilNo) {
     pause();
 }
 
+TEST_F(Prologue, ATalkThatEndsUnderThePauseMenuLeavesItTouchable) {
+    player.startCase(0);
+    player.readUntil("A clock got knocked over");
+    player.readPage();
+    pause();
+    // Closing the quit window sets game time going again.
+    player.pressKey(platform::Key::Back);
+    player.pressKey(platform::Key::Back);
+    player.waitForText("New card");
+
+    player.tap("select_window/no");
+    player.wait(1);
+    EXPECT_TRUE(BlockAllIcon::Instance()->isInitPos());
+    player.readUntilFreeInSpot();
+}
+
 TEST_F(Prologue, LeavingInMidTalkLeavesNothingBehind) {
     player.startCase(0);
     for (const char* words : {"Station to Wren", "That's her poster", "They will. I'm Posy"}) {

@@ -13,6 +13,12 @@ Routine SelectWindow::firstRun() {
     setActive(false);
 }
 
+void SelectWindow::retakeBlock() {
+    if (isShown()) {
+        Instance()->takeBlock();
+    }
+}
+
 void SelectWindow::setActive(bool isActive) {
     if (object().isActive() == isActive) {
         Debug::LogWarning("Already setActive Flg : {}", isActive);

@@ -8,6 +8,7 @@
 #include "frame/overlays/mask.h"
 #include "platform/graphics/screen.h"
 #include "platform/scenes/scene_loader.h"
+#include "ui/windows/select_window.h"
 
 namespace casebook {
 
@@ -81,10 +82,12 @@ Routine TalkResources::setMask(bool enable, float duration) {
 
 void TalkResources::setupBlockPos() {
     BlockAllIcon::Instance()->object().setLocalPosition({Vec2(initBlockPos_), TalkSetting::Instance()->BlockZPos});
+    SelectWindow::retakeBlock();
 }
 
 void TalkResources::resetBlockPos() {
     BlockAllIcon::Instance()->object().setPosition(initBlockPos_);
+    SelectWindow::retakeBlock();
 }
 
 float TalkResources::getChange2DPosX(float pos_x) {
