@@ -126,7 +126,8 @@ void Fidgets::pressBack() {
 }
 
 void Fidgets::goToBackground() {
-    player_.goToBackground(dice_.pick<double>({0.05, 2, 600}));
+    // The absence arrives as one long frame. The real program skips it, so a long one would only outlast the music.
+    player_.goToBackground(dice_.pick<double>({0.02, 0.1, 2}));
 }
 
 void Fidgets::dawdleUntilTimeIsShort() {
