@@ -45,6 +45,19 @@ TEST_F(YesNo, DirectQuestionPlaysTheChosenCommandsInTurn) {
     EXPECT_THAT(takeMarks(), ElementsAre("declined"));
 }
 
+TEST_F(YesNo, ABackdropThatChangesDuringAPauseLeavesTheWindowTouchable) {
+    add("- {name: backdrop, Sprite: {Size: 10}, EventChangeBG: {Target: backdrop, BG: {}}}");
+    frameClock().setTimeScale(0);
+    beginCommands("ask");
+    beginCommands("backdrop");
+    player.wait(1);
+
+    player.tap("select/no");
+    frameClock().setTimeScale(1);
+    waitUntilIdle();
+    EXPECT_TRUE(BlockAllIcon::Instance()->isInitPos());
+}
+
 TEST_F(YesNo, LoadedWindowOutlastsItsListAndPlaysTheTappedButtonsList) {
     beginList({"load", "show"});
     player.wait(1);

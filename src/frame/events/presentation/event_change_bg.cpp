@@ -8,6 +8,7 @@
 #include "frame/overlays/render_bg.h"
 #include "frame/scenes/case/main_state_mng.h"
 #include "platform/graphics/renderer.h"
+#include "ui/windows/select_window.h"
 
 namespace casebook {
 namespace {
@@ -37,6 +38,8 @@ Routine EventChangeBG::firstRun() {
 }
 
 Routine EventChangeBG::play(Handle<SceneObject>) {
+    // Under the pause menu the fade would stand still, and the block would cover the menu for good.
+    co_await until([] { return !SelectWindow::isShown() || frameClock().timeScale() > 0; });
     const BorrowedBlockPlane plane;
     BlockAllIcon::Instance()->resetPos();
     const InputBlock block;
