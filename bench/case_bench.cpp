@@ -1,7 +1,7 @@
 #include "app/components.h"
 #include "frame/vocabulary.h"
 #include "platform/scenes/scene_loader.h"
-#include "play/walkthrough.h"
+#include "play/players/walkthrough.h"
 
 #include <benchmark/benchmark.h>
 

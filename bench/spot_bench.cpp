@@ -1,7 +1,7 @@
 #include "app/components.h"
 #include "frame/vocabulary.h"
 #include "platform/desktop/drawing/offscreen.h"
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "debug/menu/debug_menu.h"
 #include "platform/base/machine.h"
-#include "platform/graphics/screen_label.h"
+#include "platform/graphics/text/screen_label.h"
 #include "platform/scenes/scene_loader.h"
 
 namespace casebook {

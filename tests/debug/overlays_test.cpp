@@ -1,6 +1,6 @@
 #include "debug/debug_fixture.h"
 #include "debug/overlays/debug_log.h"
-#include "platform/graphics/screen_label.h"
+#include "platform/graphics/text/screen_label.h"
 
 namespace casebook::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "deduction/cards/card_resource.h"
 #include "deduction/cards/card_setting.h"
 #include "frame/scenes/case/main_setting.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
 #include "support/game_fixture.h"

@@ -5,7 +5,7 @@
 #include "dialogue/messages/msg_id_conv.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "support/play_test.h"
 
 namespace casebook::test {

@@ -7,7 +7,7 @@
 #include "frame/events/event_player.h"
 #include "frame/overlays/render_bg.h"
 #include "platform/controls/slider.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/world/box_collider.h"
 #include "support/game_fixture.h"
 

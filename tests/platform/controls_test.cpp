@@ -2,7 +2,7 @@
 #include "platform/controls/slider.h"
 #include "platform/controls/toggle.h"
 #include "platform/graphics/sprite.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/input/input.h"
 #include "platform/world/search.h"
 #include "support/play_test.h"

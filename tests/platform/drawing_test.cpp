@@ -1,7 +1,7 @@
 #include "platform/desktop/drawing/offscreen.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/scenes/content.h"
 #include "platform/world/search.h"
 #include "support/engine_test.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/detective.h"
+#include "play/players/detective.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
 

@@ -1,4 +1,4 @@
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"

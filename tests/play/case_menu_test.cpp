@@ -1,9 +1,9 @@
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include "deduction/cards/card_setting.h"
 #include "frame/scenes/case/main_setting.h"
 #include "frame/scenes/case/main_state_mng.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_system_data.h"

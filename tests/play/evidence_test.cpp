@@ -1,4 +1,4 @@
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include "deduction/cards/card_setting.h"
 #include "frame/events/block_all_icon.h"

@@ -1,6 +1,6 @@
 // Keeps "How to add a case" of docs/content.md true.
 
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 namespace casebook::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include "frame/events/block_all_icon.h"
 #include "frame/overlays/render_bg.h"

@@ -1,5 +1,5 @@
 #include "platform/world/clock.h"
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 namespace casebook::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include "save/save_data_mediator.h"
 

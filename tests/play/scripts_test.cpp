@@ -1,4 +1,4 @@
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include "dialogue/messages/message_resource.h"
 #include "dialogue/talk/runner/call_talk_event.h"

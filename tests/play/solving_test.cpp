@@ -1,4 +1,4 @@
-#include "play/walkthrough.h"
+#include "play/players/walkthrough.h"
 
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"

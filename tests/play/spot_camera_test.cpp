@@ -1,10 +1,10 @@
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include "exploration/camera/camera_setting.h"
 #include "exploration/markers/line.h"
 #include "exploration/markers/marker.h"
 #include "exploration/spot_config.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 namespace casebook::test {
 namespace {

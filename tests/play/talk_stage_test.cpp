@@ -1,9 +1,9 @@
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/event_player.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/scenes/scene_loader.h"
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 namespace casebook::test {
 namespace {

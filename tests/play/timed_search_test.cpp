@@ -1,9 +1,9 @@
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include "frame/scenes/case/main_setting.h"
 #include "frame/scenes/case/main_state_mng.h"
 #include "frame/scenes/case/timer.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
 #include "ui/menu/event_menu_tab_button.h"

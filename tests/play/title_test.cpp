@@ -1,5 +1,5 @@
 #include "frame/overlays/fade.h"
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 namespace casebook::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "frame/events/event_player.h"
 #include "platform/controls/button.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "save/catalogue/mystery_setting.h"
 
 namespace casebook::test {

@@ -6,7 +6,7 @@
 #include "platform/controls/slider.h"
 #include "platform/desktop/drawing/offscreen.h"
 #include "platform/graphics/screen.h"
-#include "platform/graphics/visible_texts.h"
+#include "platform/graphics/text/visible_texts.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/scenes/scene_loader.h"

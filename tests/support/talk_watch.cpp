@@ -1,7 +1,7 @@
 #include "support/talk_watch.h"
 
 #include "dialogue/talk/stage/talk_resources.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 namespace casebook::test {
 

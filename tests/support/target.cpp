@@ -4,7 +4,7 @@
 #include "platform/controls/pointer_router.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/gui/gui.h"
 #include "platform/world/box_collider.h"
 #include "platform/world/world.h"

@@ -2,7 +2,7 @@
 
 #include "platform/base/machine.h"
 #include "platform/graphics/screen.h"
-#include "platform/graphics/screen_label.h"
+#include "platform/graphics/text/screen_label.h"
 
 namespace casebook {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "frame/log/debug.h"
 #include "frame/service.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 namespace casebook {
 

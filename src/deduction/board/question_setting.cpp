@@ -5,7 +5,7 @@
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
 #include "platform/controls/button.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/motion/clip_player.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"

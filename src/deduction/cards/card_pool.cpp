@@ -2,7 +2,7 @@
 
 #include "deduction/cards/card_resource.h"
 #include "frame/log/debug.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/scenes/clone.h"
 
 namespace casebook {

@@ -7,7 +7,7 @@
 #include "frame/log/debug.h"
 #include "frame/log/until_found.h"
 #include "platform/controls/list_item.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "save/mystery/save_card_data.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"

@@ -1,7 +1,7 @@
 #include "dialogue/messages/label_text.h"
 
 #include "frame/log/debug.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 namespace casebook {
 namespace {

@@ -1,7 +1,7 @@
 #include "dialogue/messages/message.h"
 
 #include "dialogue/messages/message_resource.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 namespace casebook {
 

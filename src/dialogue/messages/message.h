@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/vocabulary.h"
-#include "platform/graphics/font.h"
 #include "platform/graphics/material.h"
+#include "platform/graphics/text/font.h"
 
 namespace platform {
 class SpriteText;

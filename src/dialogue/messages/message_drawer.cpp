@@ -9,7 +9,7 @@
 #include "frame/log/debug.h"
 #include "frame/sound/common_snd_player.h"
 #include "platform/graphics/camera.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/motion/clip_player.h"
 
 namespace casebook {

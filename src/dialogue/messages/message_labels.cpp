@@ -3,7 +3,7 @@
 #include "dialogue/messages/message_resource.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 namespace casebook {
 

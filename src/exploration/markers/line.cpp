@@ -8,7 +8,7 @@
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
 #include "frame/scenes/case/main_setting.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/world/children.h"
 
 #include <array>

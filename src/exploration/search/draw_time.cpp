@@ -7,7 +7,7 @@
 #include "frame/events/event_player.h"
 #include "frame/scenes/case/main_setting.h"
 #include "frame/scenes/case/timer.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "ui/menu/event_menu_tab_button.h"
 #include "ui/windows/select_window.h"
 

@@ -21,7 +21,7 @@
 #include "frame/log/until_found.h"
 #include "frame/scenes/case/main_setting.h"
 #include "frame/scenes/case/main_state_mng.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/input/input.h"
 #include "platform/motion/named_tweens.h"
 #include "platform/world/box_collider.h"

@@ -4,7 +4,7 @@
 #include "platform/graphics/light.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
-#include "platform/graphics/screen_label.h"
+#include "platform/graphics/text/screen_label.h"
 #include "platform/scenes/fields.h"
 #include "platform/world/roster.h"
 

@@ -1,8 +1,8 @@
 #include "platform/gui/gui_context.h"
 
 #include "platform/base/per_run.h"
-#include "platform/graphics/font.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/text/font.h"
 #include "platform/input/input.h"
 #include "platform/world/clock.h"
 

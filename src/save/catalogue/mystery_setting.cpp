@@ -4,7 +4,7 @@
 #include "dialogue/messages/message_resource.h"
 #include "frame/clips.h"
 #include "frame/object_names.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/world/children.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"

@@ -7,7 +7,7 @@
 #include "frame/object_names.h"
 #include "frame/settings/global.h"
 #include "platform/controls/button.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/world/children.h"
 #include "save/save_data_mediator.h"
 

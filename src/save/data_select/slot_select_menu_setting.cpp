@@ -2,7 +2,7 @@
 
 #include "dialogue/messages/message_resource.h"
 #include "platform/controls/button.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/world/children.h"
 #include "save/save_data_mediator.h"
 

@@ -6,7 +6,7 @@
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
 #include "platform/controls/scroll_list.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 namespace casebook {
 namespace {

@@ -3,7 +3,7 @@
 #include "dialogue/messages/message.h"
 #include "frame/log/debug.h"
 #include "frame/object_names.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 namespace casebook {
 namespace {

@@ -5,7 +5,7 @@
 #include "frame/events/event_lists.h"
 #include "frame/events/event_player.h"
 #include "platform/controls/button.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "frame/vocabulary.h"
 #include "platform/controls/control_handler.h"
-#include "platform/graphics/font.h"
 #include "platform/graphics/material.h"
+#include "platform/graphics/text/font.h"
 
 namespace platform {
 class Button;

@@ -8,7 +8,7 @@
 #include "platform/input/input.h"
 #include "play/endurance/fidgets.h"
 #include "play/endurance/stored_game.h"
-#include "play/walkthrough.h"
+#include "play/players/walkthrough.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
 #include "support/game_fixture.h"

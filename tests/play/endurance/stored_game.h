@@ -2,7 +2,7 @@
 
 #include "frame/vocabulary.h"
 #include "platform/store/store.h"
-#include "play/walkthrough.h"
+#include "play/players/walkthrough.h"
 
 namespace casebook::test {
 

@@ -8,7 +8,7 @@
 #include "frame/events/event_player.h"
 #include "frame/sound/se_data.h"
 #include "platform/graphics/particle_emitter.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/world/children.h"
 
 namespace casebook {

@@ -4,7 +4,7 @@
 #include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 namespace casebook {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "frame/clips.h"
 #include "frame/object_names.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 namespace casebook {
 

@@ -2,7 +2,7 @@
 
 #include "platform/desktop/drawing/picture_textures.h"
 #include "platform/graphics/screen.h"
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/text/text_layout.h"
 
 #include <algorithm>
 #include <cmath>

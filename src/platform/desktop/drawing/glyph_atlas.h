@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/desktop/drawing/gl_objects.h"
-#include "platform/graphics/font.h"
+#include "platform/graphics/text/font.h"
 
 #include <map>
 

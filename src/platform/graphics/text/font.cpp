@@ -1,6 +1,6 @@
-#include "platform/graphics/font.h"
+#include "platform/graphics/text/font.h"
 
-#include "platform/graphics/utf8.h"
+#include "platform/graphics/text/utf8.h"
 #include "platform/scenes/node.h"
 
 #include <ft2build.h>

@@ -1,9 +1,9 @@
-#include "platform/graphics/visible_texts.h"
+#include "platform/graphics/text/visible_texts.h"
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/screen.h"
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/text/text_layout.h"
 
 #include <limits>
 

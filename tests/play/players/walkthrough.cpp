@@ -1,4 +1,4 @@
-#include "play/walkthrough.h"
+#include "play/players/walkthrough.h"
 
 #include "deduction/board/question_setting.h"
 #include "deduction/questions/question_mode_top.h"
@@ -9,7 +9,7 @@
 #include "frame/events/block_all_icon.h"
 #include "frame/scenes/case/main_state_mng.h"
 #include "platform/graphics/screen.h"
-#include "play/finds.h"
+#include "play/players/finds.h"
 #include "save/save_data_mediator.h"
 #include "save/slots/save_mystery_env_data.h"
 #include "ui/menu/event_menu_tab_button.h"

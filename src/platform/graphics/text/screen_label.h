@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/text/text_layout.h"
 #include "platform/world/scene_object.h"
 
 namespace platform {

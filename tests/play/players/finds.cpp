@@ -1,4 +1,4 @@
-#include "play/finds.h"
+#include "play/players/finds.h"
 
 #include "frame/scenes/case/main_state_mng.h"
 #include "save/mystery/save_mystery_data.h"

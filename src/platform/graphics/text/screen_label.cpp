@@ -1,4 +1,4 @@
-#include "platform/graphics/screen_label.h"
+#include "platform/graphics/text/screen_label.h"
 
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/screen.h"

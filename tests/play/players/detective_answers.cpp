@@ -1,10 +1,10 @@
 // How the player answers questions, and what they know of both cases.
 
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include "deduction/questions/question_mode_top.h"
 #include "platform/controls/toggle.h"
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 #include <set>
 

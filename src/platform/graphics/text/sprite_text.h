@@ -2,7 +2,7 @@
 
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/renderer.h"
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/text/text_layout.h"
 
 namespace platform {
 

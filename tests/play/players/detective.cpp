@@ -1,4 +1,4 @@
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include "exploration/camera/camera_setting.h"
 #include "exploration/spot_config.h"

@@ -1,7 +1,7 @@
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 #include "frame/scenes/case/main_state_mng.h"
-#include "play/finds.h"
+#include "play/players/finds.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/detective.h"
+#include "play/players/detective.h"
 
 namespace casebook::test {
 

@@ -1,4 +1,4 @@
-#include "platform/graphics/sprite_text.h"
+#include "platform/graphics/text/sprite_text.h"
 
 #include "platform/scenes/fields.h"
 

@@ -1,4 +1,4 @@
-#include "play/developer.h"
+#include "play/players/developer.h"
 
 namespace casebook::test {
 namespace {

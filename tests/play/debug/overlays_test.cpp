@@ -1,6 +1,6 @@
 #include "frame/vocabulary.h"
 #include "platform/scenes/scene_loader.h"
-#include "play/developer.h"
+#include "play/players/developer.h"
 
 namespace casebook::test {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/graphics/anchor.h"
-#include "platform/graphics/font.h"
+#include "platform/graphics/text/font.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/graphics/utf8.h"
+#include "platform/graphics/text/utf8.h"
 
 #include <array>
 #include <bit>

@@ -3,7 +3,7 @@
 #include "frame/scenes/case/timer.h"
 #include "frame/sound/common_snd_player.h"
 #include "platform/store/current_store.h"
-#include "play/developer.h"
+#include "play/players/developer.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
 

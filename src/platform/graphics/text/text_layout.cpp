@@ -1,6 +1,6 @@
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/text/text_layout.h"
 
-#include "platform/graphics/utf8.h"
+#include "platform/graphics/text/utf8.h"
 
 #include <algorithm>
 #include <charconv>

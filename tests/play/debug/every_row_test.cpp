@@ -2,7 +2,7 @@
 #include "debug/menu/debug_menu_base.h"
 #include "debug/viewer/viewer_pages.h"
 #include "platform/gui/gui.h"
-#include "play/developer.h"
+#include "play/players/developer.h"
 
 namespace casebook::test {
 namespace {

@@ -2,7 +2,7 @@
 #include "dialogue/talk/stage/talk_resources.h"
 #include "dialogue/talk/talkers/talker.h"
 #include "platform/scenes/scene_loader.h"
-#include "play/developer.h"
+#include "play/players/developer.h"
 
 namespace casebook::test {
 namespace {

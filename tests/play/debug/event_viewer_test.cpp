@@ -3,7 +3,7 @@
 #include "frame/overlays/mask.h"
 #include "frame/scenes/case/main_state_mng.h"
 #include "platform/gui/gui.h"
-#include "play/developer.h"
+#include "play/players/developer.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
 
