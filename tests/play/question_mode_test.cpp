@@ -100,6 +100,19 @@ TEST_F(CardLogInATalk, HoldsThePageUntilItIsClosed) {
 
 using CardLogInABattle = BattleTest;
 
+TEST_F(CardLogInABattle, ThatThePauseHasCaughtOpeningIsClosedByAReturnToTheTitle) {
+    enterBattle(0);
+    player.answer({"The wrong hour"});
+    player.readUntilAsked();
+    const auto cardIcon = player.waitFor("card_icon");
+    player.tap("TitleButton");
+    player.tapAt(cardIcon);
+    player.tap("select_window/yes");
+
+    comeBackToBattle();
+    player.winBattle();
+}
+
 TEST_F(CardLogInABattle, IsClosedByAReturnToTheTitle) {
     enterBattle(0);
     player.answer({"The wrong hour"});

@@ -72,8 +72,12 @@ Routine CardLog::startLog() {
 Routine CardLog::startHiddenLog(bool isHiddenSL) {
     const Counted updating(runningUpdates_);
     CardGetIcon->setActive(false);
-    if (isHiddenSL && isSLShowing()) {
-        co_await hiddenSLLog();
+    if (isHiddenSL) {
+        // A pause may have caught the list on its way in or out.
+        co_await until([this] { return runningToggles_ == 0; });
+        if (isSLShowing()) {
+            co_await hiddenSLLog();
+        }
     }
     if (CardIcon->isActive()) {
         const auto touchArea = CardIcon->get<platform::BoxCollider>();
@@ -108,6 +112,7 @@ Routine CardLog::play() {
     if (BlockAllIcon::Instance()->object().depth() <= CardIcon->depth()) {
         co_return;
     }
+    const Counted toggling(runningToggles_);
     const auto stage = TalkResources::Instance();
     setCardControllState(false);
     if (stage) {

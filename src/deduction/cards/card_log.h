@@ -60,6 +60,7 @@ private:
     std::vector<Handle<CardSetting>> selCardList_;
     bool showing = false;
     int runningUpdates_ = 0;
+    int runningToggles_ = 0;
     /// Whether the list was opened over a card choice.
     bool isCardSelected_ = false;
 };
