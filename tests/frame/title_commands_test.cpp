@@ -136,6 +136,16 @@ TEST_F(TitleIcon, TakesNoTapsUntilItsSlideHasBeenAwaited) {
 
 using ReturnToTitle = InCase;
 
+TEST_F(ReturnToTitle, PutsBackTheBlockThatADrainedCommandHasMoved) {
+    add("- {name: late, EventSetTitleBtnBlockPos: {WaitTime: 30}}");
+    beginTapWait();
+    beginCommands("late");
+    player.tap("TitleButton");
+    player.tap("select/yes");
+    player.waitUntil("the title comes", [] { return bool(findObject("title")); });
+    EXPECT_TRUE(BlockAllIcon::Instance()->isInitPos());
+}
+
 TEST_F(ReturnToTitle, DrainsWhatRunsAndDropsWhatWasNotSaved) {
     playNew("EventMysteryFlagOperate: {ApplyFlags: [1]}");
     add(R"(

@@ -110,6 +110,8 @@ Routine EventRemoveTitle::play(Handle<SceneObject>) {
     SE.play();
     const auto cover = MainSetting::getFade();
     co_await abandonCase(cover);
+    // A question that has been cut short leaves the block at the talk's depth.
+    BlockAllIcon::Instance()->resetPos();
     co_await silenceMusic();
     co_await runCommand(object(), ChangeScene);
     co_await cover->fadeOut();
