@@ -57,6 +57,9 @@ void DebugMenuFactory::becameInstance() {
 }
 
 void DebugMenuFactory::everyFrame() {
+    if (isCreate_ && !debugScene_) {
+        holdMenu();
+    }
     isTrigger_ = false;
     object().send(triggerQuestion);
     if (isTrigger_) {
@@ -67,6 +70,10 @@ void DebugMenuFactory::everyFrame() {
 void DebugMenuFactory::createDebugMenu() {
     platform::scenes().load("debug", platform::LoadMode::Additive);
     isCreate_ = true;
+    holdMenu();
+}
+
+void DebugMenuFactory::holdMenu() {
     if (const auto menu = findComponent<DebugMenu>()) {
         debugScene_ = menu->object();
     }

@@ -32,6 +32,8 @@ private:
     void becameInstance() override;
     void destroyed() override { destroyDebugMenu(); }
     void everyFrame() override;
+    /// Until the menu's object is held, closing cannot destroy it: look for it again every frame.
+    void holdMenu();
 
     bool isCreate_ = false;
     bool isTrigger_ = false;
