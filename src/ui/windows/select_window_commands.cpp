@@ -14,6 +14,11 @@ void EventSelectWindow::describe(Fields& fields) {
     fields("IsSheetOn", IsSheetOn)("MessageID", MessageID)("YesEvents", YesEvents)("NoEvents", NoEvents);
 }
 
+Routine EventSelectWindow::firstRun() {
+    co_await until(SelectWindow::isInstance);
+    co_await until(BlockAllIcon::isInstance);
+}
+
 Routine EventSelectWindow::play(Handle<SceneObject>) {
     co_await ask();
     for (const auto commands = isYesTouch_ ? YesEvents : NoEvents; const auto& command : commands) {
@@ -45,7 +50,8 @@ void EventSetSelectWindow::describe(Fields& fields) {
 }
 
 Routine EventSetSelectWindow::firstRun() {
-    return untilFound(&SelectWindow::isInstance, "SelectWindow Instance NULL");
+    co_await untilFound(&SelectWindow::isInstance, "SelectWindow Instance NULL");
+    co_await until(BlockAllIcon::isInstance);
 }
 
 Routine EventSetSelectWindow::play(Handle<SceneObject>) {

@@ -21,6 +21,7 @@ public:
     Routine play(Handle<SceneObject> target) override;
 
 private:
+    Routine firstRun() override;
     Routine ask();
     void yesCallBack(platform::Control&) { isYesTouch_ = true; }
     void noCallBack(platform::Control&) { isNoTouch_ = true; }
