@@ -4,6 +4,7 @@
 #include "platform/graphics/text/sprite_text.h"
 #include "platform/scenes/scene_loader.h"
 #include "play/players/detective.h"
+#include "ui/windows/system_window.h"
 
 namespace casebook::test {
 namespace {
@@ -60,6 +61,8 @@ TEST_F(ShippedStage, AFullPageFitsItsBalloonAndTheBalloonTheScreen) {
     enter(3, RightBack);
     MessageDrawInfo page{"Somebody wound the clockwork\nBACKWARDS, and I mean to ask\nwho would do so mean a deed.",
                          platform::Font::standard(), stage->drawer->object().get<platform::SpriteText>()->material()};
+    // The prologue waits on a radio line, whose window would cover the balloons.
+    SystemWindow::Instance()->setShow(false);
     for (const eTalkPosition pos : TalkResources::AllPositions) {
         for (const eWindowType type : {eWindowType::Normal, eWindowType::Think, eWindowType::Spike}) {
             stage->setActiveSpeak(true);
