@@ -59,12 +59,49 @@ INSTANTIATE_TEST_SUITE_P(BothCases, EachBattle,
                          testing::Values(Fight{0, Misses::None, {3, 3}}, Fight{0, Misses::One, {3, 6}},
                                          Fight{1, Misses::None, {2, 2}}, Fight{1, Misses::One, {2, 4}}));
 
+TEST_F(Battle, EveryAttackFliesWithWhatWasChosen) {
+    enterBattle(0);
+    player.readUntilAsked();
+    player.shot("battle_word_question");
+    player.choose({"The wrong hour"});
+    player.tap("decide");
+    player.waitForText("The wrong hour!");
+    player.shot("attack_arrow_drawn");
+    player.waitUntil("the arrow hits", [this] { return player.sees("big_arrow/hit"); });
+    player.shot("attack_arrow_hit");
+
+    player.readUntilAsked();
+    player.choose({"card001_evi_004"});
+    player.tap("decide");
+    player.waitUntil("the card takes aim", [this] { return player.sees("attack_stock/card001_evi_004"); });
+    player.shot("attack_card_thrown");
+    player.readUntil("the culprit cuts in", [this] { return player.reads("Enough!"); });
+    player.shot("attack_culprit_cut_in");
+
+    player.answer({"Her eyes"});
+    player.readUntilAsked();
+    player.choose({"card001_tes_003_01", "card001_evi_005"});
+    player.tap("decide");
+    player.waitUntil("both attacks stand ready", [this] {
+        return player.sees("attack_stock/arrow") && player.sees("attack_stock/card001_tes_003_01");
+    });
+    EXPECT_TRUE(player.reads("Her eyes!"));
+    player.shot("attack_chain");
+    player.waitForText("Now, ma'am!");
+    player.shot("attack_partner_cut_in");
+    player.waitUntil("the heart breaks", [] { return TalkResources::Instance()->isBreakingGargoyle(); });
+    player.shot("attack_heart_breaks");
+    EXPECT_THAT(winByBreakingTheHeart(), Pair(3, 3));
+}
+
 TEST_F(Battle, AChainThatIsHalfRightMissesWholeAndStartsAgain) {
     reachTheChain();
     player.answer({"Her eyes"});
     player.takeSounds();
     player.answer({"card001_evi_002", "card001_evi_005"});
     player.waitForText("Now, ma'am!");
+    player.waitUntil("the arrow is turned away", [this] { return player.sees("big_arrow/guard"); });
+    player.shot("attack_chain_missed");
     EXPECT_THAT(player.waitForPage(), testing::StartsWith("Her eyes? What about them?"));
     const auto sounds = player.takeSounds();
     EXPECT_EQ(std::ranges::count(sounds, "miss_shot"), 1);
