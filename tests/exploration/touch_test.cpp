@@ -144,9 +144,9 @@ protected:
         writeScene("m001_spot_GBR", spot);
     }
 
-    void enterSpot(bool isTimed = false) {
+    void enterSpot(bool isTimed = false, std::string_view controls = searchControls) {
         if (isTimed) {
-            writeScene("m001_pro2_spot_GBR", searchControls);
+            writeScene("m001_pro2_spot_GBR", controls);
         }
         startCase();
         playNew(format("EventSetSearchCriminalMode: {{IsEnable: {}}}", isTimed));
@@ -313,6 +313,14 @@ TEST_F(Touching, TheTimeOutWaitsForRunningCommandsPlaysOnceAndEndsAllTaps) {
     player.wait(1);
     EXPECT_THAT(takeMarks(), IsEmpty());
     EXPECT_THAT(player.takeSounds(), IsEmpty());
+}
+
+TEST_F(Touching, ATimeDisplayWithoutItsTextStillCountsDownToItsTimeOut) {
+    std::string controls = searchControls;
+    controls.replace(controls.find("SpriteText: {}, "), std::string_view("SpriteText: {}, ").size(), "");
+    enterSpot(true, controls);
+    player.wait(66);
+    EXPECT_THAT(takeMarks(), ElementsAre("time_out"));
 }
 
 TEST_F(Touching, CollidersAreSwitchedInWholeTreesActiveOrNot) {

@@ -33,7 +33,7 @@ void DrawTime::created() {
 
 Routine DrawTime::firstRun() {
     timer_ = MainSetting::getTimer();
-    if (!st_ || !timer_) {
+    if (!timer_) {
         return {};
     }
     if (timer_->isStarted()) {
@@ -46,7 +46,9 @@ Routine DrawTime::firstRun() {
     const Message last = separator(afterSecondsMsgID);
     splitSec_ = last.text;
     updateText();
-    st_->setFont(last.font, last.material);
+    if (st_) {
+        st_->setFont(last.font, last.material);
+    }
     return {};
 }
 
