@@ -63,13 +63,17 @@ TEST_F(Presentation, TweenDelayHoldsBackLaterTargetsAndSoundsFollowEachOther) {
   children: [{name: inner, NamedTweens: {Tweens: {go: {x: 100, Time: 1}, other: {y: 100}}}}]
 - name: tween
   EventPlayTween:
-    tweenTarget: [{Target: first, EventNames: [go], Delay: 1}, {}, {Target: second, EventNames: [unknown, go]}]
+    tweenTarget: [{Target: first, EventNames: [go], Delay: 1}, {Delay: 0.5}, {Target: second, EventNames: [unknown, go]}]
     SEDatas: [{SE: SE_003_Dicede, PlayTime: 0.6}, {SE: SE_004_Return, PlayTime: 0.6}]
 )");
     beginCommands("tween");
     player.wait(0.9);
     EXPECT_EQ(xOf("first") + xOf("inner"), 0);
     EXPECT_THAT(player.takeSounds(), ElementsAre("decide"));
+    // An entry without a target still waits its delay.
+    player.wait(0.5);
+    EXPECT_GT(xOf("first"), 0);
+    EXPECT_EQ(xOf("inner"), 0);
     waitUntilIdle();
     EXPECT_EQ(xOf("first"), 100);
     EXPECT_EQ(object("inner")->localPosition(), Vec3(100, 0, 0));

@@ -35,7 +35,7 @@ Routine EventPlayTween::startTweens(TweenObj entry) {
     if (target && IsForceActive) {
         target->setActiveWithChildren(true);
     }
-    if (target && entry.Delay > 0) {
+    if (entry.Delay > 0) {
         co_await waitSeconds(entry.Delay);
     }
     if (target) {
