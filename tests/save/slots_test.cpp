@@ -146,7 +146,8 @@ TEST_F(Slots, ARankReachesTheStoreOnlyWhenItIsSaved) {
 }
 
 TEST_F(Slots, RestartingAMysteryKeepsWhatEarlierPlaysHaveWon) {
-    store().setInt("MDE000000", 0x237f);
+    // Every bit is set but the ranks', which are A and AA.
+    store().setInt("MDE000000", static_cast<int>(0xffffe3ffU));
     restart();
     const auto env = mediator().getMysteryEnvData(0, 0);
     env->resetSaveData(false);

@@ -11,12 +11,15 @@ void SaveMysteryEnvData::initSaveData(int id, int slot) {
 }
 
 void SaveMysteryEnvData::resetSaveData(bool isDelete) {
-    if (isDelete) {
-        word_.setValue(0);
+    int kept = 0;
+    if (!isDelete) {
+        for (const BitField field :
+             {BitField(eBit::Clear), BitField(eBit::Appear), BitField(eBit::OncePlayed), BitField(eBit::UnLock),
+              BitField(eBit::PrevRank, RankUseBitNum), BitField(eBit::Rank, RankUseBitNum)}) {
+            kept |= field.mask();
+        }
     }
-    for (const eBit bit : {eBit::NewClear, eBit::Playing, eBit::ArriveQuestion}) {
-        word_.set(BitField(bit), false);
-    }
+    word_.setValue(word_.value() & kept);
     updateAllData();
     updateLocalData();
 }
