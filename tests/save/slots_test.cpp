@@ -157,6 +157,16 @@ TEST_F(Slots, RestartingAMysteryKeepsWhatEarlierPlaysHaveWon) {
     EXPECT_EQ(env->Rank, eRank::AA);
 }
 
+TEST_F(Slots, ANewSlotThatLacksAPackMysterysRecordSaysSoAndListsTheOthers) {
+    SaveSlotData& slot = mediator().getCurrentSlotData();
+    slot.clearEnvData();
+    slot.createEnvData(11);
+    playList("[{EventCreateSaveSlot: {}}]");
+    EXPECT_TRUE(slot.isUse());
+    EXPECT_TRUE(slot.getMysteryEnvData(11)->IsAppear);
+    EXPECT_THAT(takeReports(Severity::Fault), ElementsAre("save slot 0 has no record of mystery 3"));
+}
+
 TEST_F(Slots, PlayTimeCarriesAddsWholeDaysAndIgnoresAClockSetBack) {
     const std::pair<std::chrono::seconds, std::array<int, 3>> cases[] = {
         {5s, {1, 0, 3}}, {49h + 1min + 1s, {50, 0, 59}}, {-90s, {0, 59, 58}}};

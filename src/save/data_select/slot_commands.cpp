@@ -2,6 +2,7 @@
 
 #include "frame/events/event_player.h"
 #include "frame/events/presentation/event_play_tween.h"
+#include "platform/base/report.h"
 #include "platform/motion/tween.h"
 #include "save/data_select/save_slot_setting.h"
 #include "save/save_data_mediator.h"
@@ -34,7 +35,12 @@ Routine EventCreateSaveSlot::play(Handle<SceneObject>) {
         slot.saveUseFlag(true);
         slot.getGameData().reset();
         for (const int id : packMysteryIDs()) {
-            slot.getMysteryEnvData(id)->setAppearFlg(true);
+            if (const auto env = slot.getMysteryEnvData(id)) {
+                env->setAppearFlg(true);
+            } else {
+                platform::report(platform::Severity::Fault, "save slot {} has no record of mystery {}",
+                                 mediator->getSelectSaveSlot(), id);
+            }
         }
     }
     currentGame().saveDate();
