@@ -2,8 +2,6 @@
 
 #include "frame/log/debug.h"
 
-#include <algorithm>
-
 namespace casebook {
 
 void MysteryIDTable::describe(Fields& fields) {
@@ -21,14 +19,23 @@ void MysteryIDConverter::describe(Fields& fields) {
     fields("Table", Table);
 }
 
+void MysteryIDConverter::becameInstance() {
+    for (const MysteryIDTable& row : Table) {
+        ConvDic.insert_or_assign(row.MysteryID, row.No);
+    }
+    for (const MysteryIDTable& row : Table) {
+        mysteryOfFile_.try_emplace(ConvDic.at(row.MysteryID), row.MysteryID);
+    }
+}
+
 int MysteryIDConverter::getFileID(int id) const {
-    const auto row = std::ranges::find(Table.rbegin(), Table.rend(), id, &MysteryIDTable::MysteryID);
-    return row == Table.rend() ? id : row->No;
+    const auto entry = ConvDic.find(id);
+    return entry == ConvDic.end() ? id : entry->second;
 }
 
 int MysteryIDConverter::getMysteryID(int no) const {
-    const auto row = std::ranges::find(Table, no, [this](const MysteryIDTable& r) { return getFileID(r.MysteryID); });
-    return row == Table.end() ? no : row->MysteryID;
+    const auto entry = mysteryOfFile_.find(no);
+    return entry == mysteryOfFile_.end() ? no : entry->second;
 }
 
 } // namespace casebook

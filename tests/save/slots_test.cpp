@@ -11,6 +11,7 @@ using namespace std::chrono_literals;
 using platform::Severity;
 using platform::store;
 using testing::ElementsAre;
+using testing::Pair;
 
 using Slots = SaveTest;
 
@@ -234,6 +235,12 @@ TEST_F(Slots, FileNumbersFollowTheLastRowOfAMysteryAndDefaultToTheId) {
     EXPECT_EQ(converter->getFileID(9), 9);
     EXPECT_EQ(converter->getMysteryID(2), 4);
     EXPECT_EQ(converter->getMysteryID(1), 1);
+
+    // The look-ups go by what the table was when the converter came up.
+    converter->Table.clear();
+    EXPECT_THAT(converter->ConvDic, ElementsAre(Pair(4, 2), Pair(5, 2)));
+    EXPECT_EQ(converter->getFileID(4), 2);
+    EXPECT_EQ(converter->getMysteryID(2), 4);
 }
 
 } // namespace
