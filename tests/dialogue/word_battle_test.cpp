@@ -129,6 +129,11 @@ TEST_F(WordBattle, TheLastArrowOfEachAttackWearsTheHeartDownUntilItBreaks) {
     EXPECT_THAT(heartParts(), IsEmpty());
 }
 
+TEST_F(WordBattle, AHeartThatCouldNeverBreakIsRefusedWhenItsSceneIsRead) {
+    EXPECT_THAT(errorOfScene("- {name: h}\n- TalkHeartFace: {Heart: h, HeartbeatInterval: [1]}"),
+                testing::HasSubstr(":2: a heart face breaks only with at most 14 HeartStateObjects, not 15"));
+}
+
 TEST_F(WordBattle, ARecoveryBelowTheFirstStateShowsNoFigure) {
     stage->showGargoyleAll();
     stage->setGargoyleBreak(-5);

@@ -51,6 +51,11 @@ void TalkHeartFace::afterReading() {
     if (!Heart || HeartStateObjects.empty() || HeartbeatInterval.empty()) {
         throw ContentError("a heart face needs a Heart, HeartStateObjects and a HeartbeatInterval");
     }
+    // The figure state stops at the last state, so one more object than that would keep the heart whole for good.
+    if (const auto last = static_cast<size_t>(eFigureState::Num) - 1; HeartStateObjects.size() > last) {
+        throw ContentError(format("a heart face breaks only with at most {} HeartStateObjects, not {}", last,
+                                  HeartStateObjects.size()));
+    }
 }
 
 Routine TalkHeartFace::firstRun() {
