@@ -107,9 +107,8 @@ TEST_F(Prologue, ATalkThatEndsUnderThePauseMenuLeavesItTouchable) {
     player.readUntil("A clock got knocked over");
     player.readPage();
     pause();
-    // Closing the quit window sets game time going again.
-    player.pressKey(platform::Key::Back);
-    player.pressKey(platform::Key::Back);
+    // As the debug menu's time scale can: no player's tap sets game time going under the pause menu.
+    frameClock().setTimeScale(1);
     player.waitForText("New card");
 
     player.tap("select_window/no");

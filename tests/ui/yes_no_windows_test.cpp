@@ -110,6 +110,20 @@ TEST_F(QuitWindow, BackKeyTogglesItAndNoClosesIt) {
     EXPECT_THAT(player.takeSounds(), ElementsAre("back"));
 }
 
+TEST_F(QuitWindow, ClosingItGivesBackTheTimeScaleThatItFound) {
+    boot();
+    for (const float paused : {0.0f, 0.5f}) {
+        playNew(format("EventChangeTimeScale: {{Scale: {}}}", paused));
+        player.pressKey(Key::Back);
+        EXPECT_EQ(frameClock().timeScale(), 0);
+        player.pressKey(Key::Back);
+        EXPECT_EQ(frameClock().timeScale(), paused);
+        player.pressKey(Key::Back);
+        player.tap("quit/no");
+        EXPECT_EQ(frameClock().timeScale(), paused);
+    }
+}
+
 TEST_F(QuitWindow, InputBlockAtTheFrontClosesItAndShutsOutTheKey) {
     boot();
     const auto lock = BlockAllIcon::Instance();

@@ -56,8 +56,14 @@ void EndWindow::setActive(bool isOpen) {
     if (isEndWindowOpen() == isOpen) {
         Debug::LogWarning("Already setActive Flg is {}", isOpen);
     }
+    const bool wasOpen = isEndWindowOpen();
     windowObj->setActiveWithChildren(isOpen);
-    frameClock().setTimeScale(isOpen ? 0 : 1);
+    if (isOpen && !wasOpen) {
+        foundTimeScale_ = frameClock().timeScale();
+        frameClock().setTimeScale(0);
+    } else if (!isOpen && wasOpen) {
+        frameClock().setTimeScale(foundTimeScale_);
+    }
 }
 
 void EndWindow::endWindowButtons(platform::Control& control) {

@@ -10,7 +10,8 @@ namespace casebook {
 class EndWindow final : public Service<EndWindow, YesNoWindow> {
 public:
     bool isEndWindowOpen() const { return windowObj && windowObj->isActive(); }
-    /// Closing it sets the time scale to 1, whatever that was before.
+    /// Opening it stops game time; closing it gives back the time scale that the opening found, so that a pause
+    /// beneath stays paused.
     void setActive(bool isOpen);
 
     void endWindowButtons(platform::Control& control);
@@ -20,6 +21,7 @@ private:
     void everyFrame() override;
 
     Handle<SceneObject> windowObj;
+    float foundTimeScale_ = 1;
 };
 
 } // namespace casebook
