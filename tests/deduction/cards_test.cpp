@@ -225,6 +225,31 @@ TEST_F(Cards, AMissingRecordAndAnUnknownTextAreLoggedAndSkipped) {
     EXPECT_THAT(takeReports(Severity::Warning), Contains(HasSubstr("motto")));
 }
 
+TEST_F(Cards, AndQuestionsWhoseNamesGiveNoMessageIdAreRefusedWhenTheirSceneIsRead) {
+    const struct {
+        std::string_view name;
+        std::string_view component;
+        bool isRefused;
+    } cases[] = {
+        {"card001_evi_01", "CardSetting", true},         {"card001_tes_001", "CardSetting", true},
+        {"card001_abc_001", "CardSetting", true},        {"card0x1_sus_001", "CardSetting", true},
+        {"card022_evi_001", "CardSetting", true},        {"card021_vic_001", "CardSetting", false},
+        {"card001_tes_001_01", "CardSetting", false},    {"inf001_ques_01", "QuestionSetting", true},
+        {"inf022_ques_101", "QuestionSetting", true},    {"inf001_ques_101", "QuestionSetting", false},
+        {"criminal_ques_000", "QuestionSetting", false},
+    };
+    boot();
+    for (const auto& [name, component, isRefused] : cases) {
+        const std::string error = errorOfScene(format("- {{name: {}, {}: {{}}}}", name, component));
+        if (isRefused) {
+            EXPECT_THAT(error, HasSubstr(format(":1: the {} name \"{}\" gives no message id",
+                                                component == "CardSetting" ? "card" : "question", name)));
+        } else {
+            EXPECT_EQ(error, "") << name;
+        }
+    }
+}
+
 TEST_F(Cards, ACardSortChoosesAndOrdersTheListedOnes) {
     writeSetting("", "- {name: CardSort, CardSort: {SortArray: [card001_vic_001, card001_evi_002]}}");
     startCase();

@@ -19,6 +19,8 @@ using platform::ClipPlayer;
 
 constexpr int idsPerLevel = 100;
 constexpr int clearTextOffset = 10;
+/// In the name of the criminal's node, which has no texts.
+constexpr std::string_view criminalMark = "ques_00";
 
 bool isNamed(const SceneObject& object, std::string_view word) {
     return object.name().find(word) != std::string::npos;
@@ -54,9 +56,15 @@ void replaceText(const Handle<platform::SpriteText>& label, int msgID) {
 
 } // namespace
 
+void QuestionSetting::afterReading() {
+    if (!isNamed(object(), criminalMark) && MsgIDConv::getQuestionMsgID(name()) < 0) {
+        throw ContentError(format("the question name \"{}\" gives no message id", name()));
+    }
+}
+
 void QuestionSetting::created() {
     pleaseWait();
-    type_ = isNamed(object(), "ques_00") ? Type::Criminal : Type::Normal;
+    type_ = isNamed(object(), criminalMark) ? Type::Criminal : Type::Normal;
     mysteryAnimeName_ = isCriminal() ? "" : rowOf(name());
     findParts();
     findPlayers();
@@ -206,8 +214,11 @@ void QuestionSetting::setup() {
 }
 
 void QuestionSetting::updateText() {
-    if (!isCriminal()) {
-        const int id = MsgIDConv::getQuestionMsgID(name()) + idsPerLevel * level_;
+    if (isCriminal()) {
+        return;
+    }
+    if (const int baseID = MsgIDConv::getQuestionMsgID(name()); baseID >= 0) {
+        const int id = baseID + idsPerLevel * level_;
         replaceText(label(TextType::Text), id);
         replaceText(label(TextType::ClearText), id + clearTextOffset);
     }

@@ -65,6 +65,7 @@ private:
         std::string clip;
     };
 
+    void afterReading() override;
     void created() override;
     void enabled() override;
     void lateFrame() override;

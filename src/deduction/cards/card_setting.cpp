@@ -53,6 +53,14 @@ Routine untilCaseIsLoaded() {
 
 // Life
 
+void CardSetting::afterReading() {
+    const eCardType type = typeNamedIn(name());
+    if (type == eCardType::Invalid || !MsgIDConv::checkCardName(name(), type) ||
+        baseMessageIDs[size_t(type)](name(), MsgIDConv::INVALID) < 0) {
+        throw ContentError(format("the card name \"{}\" gives no message id", name()));
+    }
+}
+
 void CardSetting::created() {
     if ((cardManager_ = CardManager::Instance())) {
         cardManager_->Entry(*this);
@@ -206,8 +214,11 @@ void CardSetting::fill(platform::SpriteText& label) const {
         Debug::LogWarning("The card {} has no text called {}", name(), label.name());
         return;
     }
-    const int level = getLv(eCardTextType(kind - textNames.begin()));
-    const int id = baseMessageIDs[size_t(type_)](name(), label.name()) + messageIDsPerLevel * level;
+    const int baseID = baseMessageIDs[size_t(type_)](name(), label.name());
+    if (baseID < 0) {
+        return;
+    }
+    const int id = baseID + messageIDsPerLevel * getLv(eCardTextType(kind - textNames.begin()));
     if (const auto message = MessageResource::Instance()->getMessage(id); message && !message->text.empty()) {
         message->showIn(label);
     }

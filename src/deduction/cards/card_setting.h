@@ -68,6 +68,7 @@ public:
     platform::Quat getInitRotate() const { return initRotation_; }
 
 private:
+    void afterReading() override;
     void created() override;
     void enabled() override;
     void disabled() override;
