@@ -23,25 +23,34 @@ name: $text
 SpriteText: {Text: $text}
 ClipPlayer: {Clips: {clear_rank: {x: {0: 0, 0.1: 1}}, clear_comment: {x: {0: 0, 0.1: 1}}}}
 )");
-        writeTopScene("evaluation_top_GBR", R"(
-- MysteryEvalutionScene: {}
-- {name: score, SpriteText: {}, ColorMessageDraw: {StartShow: true}, EvaluationSetting: {CollectAnswerPercentText: .}}
-- name: award
-  EventEvaluationRank:
-    RankAA_Obj: {use: word, with: {text: AA}}
-    RankA_Obj: {use: word, with: {text: A}}
-    RankB_Obj: {use: word, with: {text: B}}
-    RankC_Obj: {use: word, with: {text: C}}
-    RankAA_CommentObj: {use: word, with: {text: on AA}}
-    RankA_CommentObj: {use: word, with: {text: on A}}
-    RankB_CommentObj: {use: word, with: {text: on B}}
-    RankC_CommentObj: {use: word, with: {text: on C}}
-)");
+        writeEvaluation();
         writeScene("m001_evaluation_GBR", R"(
 - EvaluationJudgeSetting:
     EvaluationSettingObj: {MainStartCache: {FindObjectName: score}}
     RankEventObj: {MainStartCache: {FindObjectName: award}}
 )");
+    }
+
+    /// The rank command is on the object "award", between other commands of that object.
+    void writeEvaluation(std::string_view before = "", std::string_view after = "") {
+        writeTopScene("evaluation_top_GBR", format(R"(
+- MysteryEvalutionScene: {{}}
+- {{name: score, SpriteText: {{}}, ColorMessageDraw: {{StartShow: true}}, EvaluationSetting: {{CollectAnswerPercentText: .}}}}
+- name: award
+  {}
+  EventEvaluationRank:
+    WaitTime: 0.5
+    RankAA_Obj: {{use: word, with: {{text: AA}}}}
+    RankA_Obj: {{use: word, with: {{text: A}}}}
+    RankB_Obj: {{use: word, with: {{text: B}}}}
+    RankC_Obj: {{use: word, with: {{text: C}}}}
+    RankAA_CommentObj: {{use: word, with: {{text: on AA}}}}
+    RankA_CommentObj: {{use: word, with: {{text: on A}}}}
+    RankB_CommentObj: {{use: word, with: {{text: on B}}}}
+    RankC_CommentObj: {{use: word, with: {{text: on C}}}}
+  {}
+)",
+                                                   before, after));
     }
 
     static SaveMysteryEnvData& progress() { return *SaveDataMediator::Instance()->getCurrentMysteryEnvData(); }
@@ -97,6 +106,18 @@ TEST_F(Evaluation, OnlyABetterRankReplacesTheOneThatIsShown) {
         playNew("EventChangeSaveMysteryData: {}");
         boot();
         EXPECT_EQ(std::pair(progress().PrevRank, progress().Rank), std::pair(row.shownAfter, row.lastAfter));
+    }
+}
+
+TEST_F(Evaluation, TheRankIsStoredWithTheClearWhicheverOfTheTwoCommandsComesFirst) {
+    constexpr auto save = "EventChangeSaveMysteryData: {WaitTime: 0.5, SetClear: true, IsClear: true}";
+    for (const bool isSaveFirst : {true, false}) {
+        isSaveFirst ? writeEvaluation(save) : writeEvaluation("", save);
+        answer(10, 10);
+        evaluate();
+        boot();
+        EXPECT_EQ(progress().Rank, eRank::AA) << isSaveFirst;
+        EXPECT_TRUE(progress().IsClear);
     }
 }
 

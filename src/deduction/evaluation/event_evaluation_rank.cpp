@@ -8,12 +8,13 @@
 namespace casebook {
 namespace {
 
-/// The case list shows `PrevRank`, and celebrates when `Rank` is above it.
+/// The case list shows `PrevRank`, and celebrates when `Rank` is above it. Both are stored at once, so that the
+/// rank lands in the store together with the case's clear bit, whichever of this and the save command runs first.
 void recordRank(SaveMysteryEnvData& progress, eRank rank) {
     if (progress.PrevRank < rank) {
-        progress.setPrevRank(progress.Rank, false);
+        progress.setPrevRank(progress.Rank, true);
     }
-    progress.setRank(rank, false);
+    progress.setRank(rank, true);
 }
 
 Routine reveal(Handle<SceneObject> object, std::string clip) {

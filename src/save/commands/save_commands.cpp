@@ -34,7 +34,7 @@ Routine EventChangeSaveMysteryData::play(Handle<SceneObject>) {
 }
 
 void EventChangeSaveMysteryData::changeProgress(SaveMysteryEnvData& progress) const {
-    // The evaluation sets the ranks without storing them.
+    // Stores ranks that were set without being stored.
     progress.setPrevRank(progress.PrevRank, true);
     progress.setRank(progress.Rank, true);
     if (SetClear) {
