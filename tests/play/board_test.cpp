@@ -1,5 +1,6 @@
 #include "play/players/walkthrough.h"
 
+#include "platform/motion/clip_player.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
 
@@ -59,6 +60,33 @@ TEST_F(QuestionBoard, ShowsOnlyWhatTheEvidenceHasRaised) {
     player.shot("board_card_question");
     player.answer({"card001_evi_002"});
     readBackToBoard();
+    EXPECT_TRUE(player.reads("Then when"));
+}
+
+TEST_F(QuestionBoard, AQuestionThatLevelsUpAsksForNoTapUntilItsNextQuestionIsIn) {
+    player.reachSpot();
+    player.collectAllEvidence();
+    player.chooseFromMenu("question");
+    readBackToBoard();
+    player.tap("inf001_ques_102/mystery");
+    player.readUntilAsked();
+    player.answer({"card001_evi_002"});
+
+    // From the end of its way out to the start of its way in, the tap word stays shrunk to nothing.
+    const auto touch = findObject("inf001_ques_102")->child("touch");
+    const auto clips = touch->get<platform::ClipPlayer>();
+    bool hasLeft = false;
+    bool isBack = false;
+    float largest = 0;
+    player.readUntil("the next question is in", [&] {
+        hasLeft = hasLeft || clips->isPlaying("touch_out");
+        isBack = isBack || (hasLeft && clips->isPlaying("touch_in"));
+        if (hasLeft && !isBack && !clips->isPlaying("touch_out")) {
+            largest = std::max(largest, touch->localScale().x);
+        }
+        return isBack && !clips->isPlaying("touch_in");
+    });
+    EXPECT_EQ(largest, 0);
     EXPECT_TRUE(player.reads("Then when"));
 }
 

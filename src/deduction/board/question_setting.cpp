@@ -158,6 +158,7 @@ void QuestionSetting::enabled() {
         return;
     }
     setup();
+    isTagOut_ = false;
     if (isCriminal() && !isLock_) {
         playAnimation(AnimeType::TouchIcon);
     }
@@ -173,8 +174,9 @@ void QuestionSetting::lateFrame() {
     if (touchIcon_ && touchIcon_->isActive() && !isPlayingAnimation(AnimeType::TouchIcon)) {
         playAnimation(AnimeType::TouchIcon);
     }
-    // The cursor's idle clip fills the time between its entrances and exits.
-    if (isAppear_ && !isPlayingAnimation(idleCursor())) {
+    // The cursor's idle clip fills the time between its entrances and exits, while the tag is up: a level-up's exit
+    // may outlast the cursor's, and its entrance starts a frame after the exits have ended.
+    if (isAppear_ && !isTagOut_ && !isPlayingAnimation(idleCursor())) {
         playAnimation(idleCursor());
     }
 }
@@ -274,6 +276,9 @@ QuestionSetting::Animation QuestionSetting::animation(AnimeType type) const {
 }
 
 void QuestionSetting::playAnimation(AnimeType type) {
+    if (type == AnimeType::MysteryOut || type == AnimeType::MysteryIn) {
+        isTagOut_ = type == AnimeType::MysteryOut;
+    }
     if (const auto [player, clip] = animation(type); player) {
         if (type == AnimeType::Criminal) {
             Debug::LogWarning("PlayAnime : {}", clip);

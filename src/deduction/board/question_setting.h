@@ -86,6 +86,8 @@ private:
     std::string mysteryAnimeName_;
     bool isLock_ = true;
     bool isAppear_ = false;
+    /// From the tag's exit to its next entrance.
+    bool isTagOut_ = false;
     int level_ = 0;
     std::shared_ptr<SaveQuestionData> quesSaveData_;
 
