@@ -5,6 +5,7 @@
 #include "exploration/markers/marker.h"
 #include "exploration/spot_config.h"
 #include "platform/graphics/text/sprite_text.h"
+#include "ui/windows/end_window.h"
 
 namespace casebook::test {
 namespace {
@@ -32,6 +33,25 @@ TEST_F(Workshop, TeachesTheControlsOnce) {
     player.continueCase(0);
     player.tap("point_tea/point");
     player.waitFor("obj001_evi_003/marker_point");
+}
+
+TEST_F(Workshop, ATutorialPageTakesNothingButTheTapThatSendsIt) {
+    const auto expectModal = [this](std::string_view page) {
+        player.waitForText(page);
+        player.pressKey(platform::Key::Back);
+        EXPECT_FALSE(EndWindow::Instance()->isEndWindowOpen()) << page;
+        EXPECT_FALSE(player.canTap("menu_tab")) << page;
+        player.shot(format("tutorial_{}", page.substr(0, 4)));
+    };
+    player.startCase(0);
+    player.readUntil("Forty clocks");
+    player.readUntil("the tutorial opens", [&] { return player.reads("With a mouse"); });
+    expectModal("With a mouse");
+    player.readUntilFreeInSpot();
+    player.tap("point_tea/point");
+    expectModal("Drag the slider");
+    player.readUntilFreeInSpot();
+    EXPECT_TRUE(player.canTap("menu_tab"));
 }
 
 TEST_F(Workshop, TurnsAndPansUpToTheDistanceLimit) {

@@ -14,12 +14,9 @@ namespace {
 
 constexpr int quitQuestion = 40;
 
-/// An input block in front of this depth shuts out the back key too.
-constexpr float backKeyDepth = -275;
-
 bool isBackKeyBlocked() {
     const SceneObject& plane = BlockAllIcon::Instance()->object();
-    return plane.isActive() && plane.localPosition().z < backKeyDepth;
+    return plane.isActive() && plane.localPosition().z < EndWindow::backKeyDepth;
 }
 
 } // namespace

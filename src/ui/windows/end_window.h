@@ -9,6 +9,9 @@ namespace casebook {
 /// its child "window".
 class EndWindow final : public Service<EndWindow, YesNoWindow> {
 public:
+    /// An active input block in front of this depth shuts out the back key, and closes the window.
+    static constexpr float backKeyDepth = -275;
+
     bool isEndWindowOpen() const { return windowObj && windowObj->isActive(); }
     /// Opening it stops game time; closing it gives back the time scale that the opening found, so that a pause
     /// beneath stays paused.

@@ -6,14 +6,17 @@
 #include "frame/events/title/event_title_button.h"
 #include "frame/log/debug.h"
 #include "frame/scenes/case/main_setting.h"
+#include "ui/windows/end_window.h"
 
 namespace casebook {
 namespace {
 
-/// Just behind the title icon, or else in front of everything.
+/// Just behind the title icon when that is near enough to shut out the back key, or else in front of everything.
 float blockDepth() {
+    constexpr float front = -299.5f;
     const auto icon = MainSetting::getTitleIcon();
-    return icon ? icon->object().depth() + 1 : -299.5f;
+    const float behindIcon = icon ? icon->object().depth() + 1 : front;
+    return behindIcon < EndWindow::backKeyDepth ? behindIcon : front;
 }
 
 } // namespace
