@@ -162,13 +162,36 @@ TEST_F(Talkers, AStateChangeCleansUpAllButResidentPosesOnceThatIsReserved) {
     EXPECT_FALSE(stage->isContainsTalker(7, ePose::Delight, RightBack));
 }
 
-TEST_F(Talkers, LeavingTheCaseEmptiesTheStage) {
+TEST_F(Talkers, LeavingTheCaseEmptiesTheStageButKeepsTheEffectThatAPoseBorrowed) {
     enter(1, RightFront);
+    stage->updateEffect(1, ePose::Normal, RightFront, star);
     stage->addSetupTalkerScene("cast");
     stage->heartType = eHeartType::Beat02;
     changeScene(eSceneSetter::MainTop);
     EXPECT_FALSE(stage->isExistTalker(RightFront) || stage->isLoadedTalkerScene("cast"));
     EXPECT_EQ(stage->heartType, eHeartType::Beat01);
+    ASSERT_TRUE(exists("Ef_star"));
+    EXPECT_EQ(object("Ef_star")->parent()->name(), "Effects");
+    EXPECT_FALSE(object("Ef_star")->isActive());
+}
+
+TEST_F(Talkers, TheCleanUpGivesTheHeartFaceBackToATalkerThatStays) {
+    add(R"(
+- name: Talker007
+  Talker: {}
+  children:
+    - {name: pose01_r, Pose: {isResident: true}}
+    - {name: pose02_r, Pose: {}}
+    - {name: heart_carrier, children: [{TalkHeartFace: {HeartStateObjects: [[{name: whole7}]], Heart: heart7, HeartbeatInterval: [1]}, children: [{name: heart7}]}]}
+)");
+    const auto talker = stage->findTalker(7);
+    talker->setHeartFaceParent(ePoseDirection::Delight_R);
+    ASSERT_EQ(object("heart_carrier")->parent()->name(), "pose02_r");
+    stage->reserveRefresh();
+    playNew("MainStateChange: {NextState: main_spot, DeleteThis: false}");
+    ASSERT_FALSE(exists("pose02_r"));
+    ASSERT_TRUE(talker->getHeartFace());
+    EXPECT_EQ(object("heart_carrier")->parent()->name(), "Talker007");
 }
 
 TEST_F(Talkers, TheReservedComeInTogetherWithTheNextToEnter) {

@@ -71,6 +71,8 @@ private:
 
     Routine firstRun() override;
     void everyFrame() override;
+    /// The effect is the stage's, and outlives the pose.
+    void destroyed() override { stopAnyEffect(); }
 
     void setup();
     void sortOutParts();

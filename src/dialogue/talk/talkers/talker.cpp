@@ -28,6 +28,9 @@ Routine Talker::firstRun() {
     QuestionPose.setupQuestionPose();
     ArrowPose.setupArrowPose();
     heartFace = object().getInTree<TalkHeartFace>(Include::Inactive);
+    if (const auto carrier = heartFace ? heartFace->object().parent() : nullptr) {
+        heartFaceHome_ = carrier->parent();
+    }
     moveLocatorObj = object().child("move_locator");
     const auto id = numberInName(object(), TalkParam::TalkerFixName, 3);
     myTalker = id.value_or(TalkParam::TalkerInvalid);
@@ -106,7 +109,9 @@ bool Talker::addPose(Direction dir, Handle<Pose> pose) {
 void Talker::removeAllNonResidentPose() {
     for (const auto& [dir, pose] : poseDir) {
         if (pose && !pose->isResident) {
-            pose->stopAnyEffect();
+            if (heartFace && heartFace->object().isWithin(pose->object())) {
+                heartFace->object().parent()->setParent(heartFaceHome_);
+            }
             pose->object().destroy();
         }
     }

@@ -93,6 +93,8 @@ private:
     Handle<SceneObject> moveLocatorObj;
     std::map<Direction, Handle<Pose>> poseDir;
     Handle<TalkHeartFace> heartFace;
+    /// Where the heart face's parent lies while no pose holds it.
+    Handle<SceneObject> heartFaceHome_;
     Handle<platform::ClipPlayer> animation_;
     /// Where the talker's object stood before that animation.
     Vec3 restPosition_{0};
