@@ -130,7 +130,7 @@ Routine CallTalkEvent::playInterrput(HookPoint type, int msg) {
             continue;
         }
         if (hook.ForceHiddenWindow) {
-            closeBalloon();
+            TalkResources::Instance()->closeBalloon();
             if (isOfLine) {
                 closeRadioWindow();
             }

@@ -82,7 +82,6 @@ private:
     Routine slidePhotos(int SlidePhotoSetting::* moment, int msg, Handle<SceneObject> placeholder);
 
     static bool isOutermost();
-    static void closeBalloon();
     static void closeRadioWindow();
 
     bool isCodeComplete_ = false;

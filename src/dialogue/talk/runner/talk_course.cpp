@@ -105,7 +105,7 @@ Routine CallTalkEvent::playLines(EventParserArray script) {
         const Speaker previous = std::exchange(speaker, checkContinueParam(line, speaker));
         co_await untilCardLogCloses();
         if (speaker.talker != previous.talker) {
-            closeBalloon();
+            TalkResources::Instance()->closeBalloon();
         }
         co_await playLine(line, speaker, isLineQuick);
         co_await playInterrput(HookPoint::Inter08_BeforeNextPositioning, line.messageID);
@@ -116,7 +116,7 @@ Routine CallTalkEvent::closeTalk() {
     TalkResources::Instance()->resetAllArrow();
     co_await playInterrput(HookPoint::Inter09_BeforeEndCloseWindow);
     if (isOutermost()) {
-        closeBalloon();
+        TalkResources::Instance()->closeBalloon();
         closeRadioWindow();
     }
     co_await playInterrput(HookPoint::Inter10_BeforeEndSlideOut);

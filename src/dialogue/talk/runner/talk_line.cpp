@@ -111,7 +111,7 @@ Routine CallTalkEvent::playLine(TalkEventParam line, Speaker speaker, bool isQui
 
 Routine CallTalkEvent::speakOverRadio(TalkEventParam line, Speaker speaker) {
     const auto window = SystemWindow::Instance();
-    closeBalloon();
+    TalkResources::Instance()->closeBalloon();
     if (!window->isShowing()) {
         setTitleIconZWhenRadioWindow();
         window->setShow(true);
@@ -169,11 +169,6 @@ Routine CallTalkEvent::slidePhotos(int SlidePhotoSetting::* moment, int msg, Han
             co_await runCommand(object(), slide);
         }
     }
-}
-
-void CallTalkEvent::closeBalloon() {
-    TalkResources::Instance()->setActiveSpeak(false);
-    TalkResources::Instance()->closeMessageWindowQuick();
 }
 
 void CallTalkEvent::closeRadioWindow() {
