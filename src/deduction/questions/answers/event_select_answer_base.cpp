@@ -193,7 +193,7 @@ Routine EventSelectAnswerBase::playCorrectAnimation(bool isCorrect, bool isMiss)
 Routine EventSelectAnswerBase::showHeartFace() {
     if (!talkerResources->isShowingGargoyle()) {
         talkerResources->showGargoyleAll();
-        co_await until([this] { return !talkerResources->isPlayingAnimGargoyle(); });
+        co_await talkerResources->untilHeartFaceRests();
     }
 }
 

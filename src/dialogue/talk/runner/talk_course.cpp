@@ -53,7 +53,7 @@ Routine setStage(TalkEventInitParam init, bool isQuick) {
 Routine clearStage(bool isQuick) {
     const auto stage = TalkResources::Instance();
     if (stage->isShowingGargoyle()) {
-        co_await until([&] { return !stage->isPlayingAnimGargoyle(); });
+        co_await stage->untilHeartFaceRests();
         stage->hiddenGargoyle();
     }
     co_await withTitleIcon(stage->slideOutAll(isQuick), false);

@@ -157,7 +157,7 @@ Routine CallTalkEvent::accompanyFirstPage(TalkEventParam line, Speaker speaker) 
     co_await playInterrput(HookPoint::Inter06_Speaking, line.messageID);
     co_await until([&] { return !stage->isSpeaking(); });
     co_await untilCardLogCloses();
-    co_await until([&] { return !stage->isPlayingAnimGargoyle(); });
+    co_await stage->untilHeartFaceRests();
     co_await playInterrput(HookPoint::Inter07_BeforeSendMessage, line.messageID);
 }
 

@@ -39,6 +39,8 @@ public:
     void hiddenGargoyle();
     bool isShowingGargoyle() const;
     bool isPlayingAnimGargoyle() const;
+    /// Waits while the heart face plays its animation.
+    Routine untilHeartFaceRests() const;
     void setGargoyleBreak(int add_figure_state);
     bool isBreakingGargoyle() const;
     void finishGargoyleBreak();
