@@ -139,6 +139,11 @@ Routine CallTalkEvent::playInterrput(HookPoint type, int msg) {
     }
 }
 
+Routine CallTalkEvent::untilCardLogCloses() {
+    const auto facade = QuestionModeTop::instance();
+    co_await until([&] { return !facade || !facade->isCardLogShowScrollList(); });
+}
+
 // From a fade out to the next fade in the input block is back at rest, in front of the title icon.
 Routine CallTalkEvent::playHook(Handle<EventItemBase> command) {
     co_await untilCardLogCloses();

@@ -57,7 +57,7 @@ Routine clearStage(bool isQuick) {
         stage->hiddenGargoyle();
     }
     co_await withTitleIcon(stage->slideOutAll(isQuick), false);
-    co_await untilCardLogCloses();
+    co_await CallTalkEvent::untilCardLogCloses();
     if (const auto question = QuestionModeTop::instance()) {
         question->hiddenCardLog(false);
     }

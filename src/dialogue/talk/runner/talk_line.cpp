@@ -2,7 +2,6 @@
 
 #include "dialogue/talk/runner/call_talk_event.h"
 
-#include "deduction/questions/question_mode_top.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/event_player.h"
