@@ -20,11 +20,12 @@ Routine EventPlayTween::play(Handle<SceneObject>) {
     if (!SEDatas.empty()) {
         start(playInTurn(SEDatas));
     }
-    for (const TweenObj& entry : tweenTarget) {
+    const auto entries = tweenTarget;
+    for (const TweenObj& entry : entries) {
         co_await startTweens(entry);
     }
     if (WaitEvent) {
-        for (const TweenObj& entry : tweenTarget) {
+        for (const TweenObj& entry : entries) {
             co_await until([&] { return !platform::isTweeningInTree(resolveCache(entry.Target, entry.UseCache)); });
         }
     }
