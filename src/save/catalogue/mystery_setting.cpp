@@ -56,9 +56,9 @@ void MysterySetting::created() {
     newIcon_ = object().child("new_case");
     lockObj_ = object().child("lock");
     for (const auto& child : object().children()) {
-        const size_t place = numberAtEnd(child->name(), 1).value_or(-1);
-        if (isNamedWith(*child, "clear_rank") && place < rankIcons_.size()) {
-            rankIcons_[place] = child;
+        const std::optional<int> place = numberAtEnd(child->name(), 1);
+        if (isNamedWith(*child, "clear_rank") && place && *place < std::ssize(rankIcons_)) {
+            rankIcons_[*place] = child;
         }
     }
 }
