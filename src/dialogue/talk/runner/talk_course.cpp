@@ -25,8 +25,8 @@ bool isQuick() {
 /// Moves the title icon along with the talkers.
 Routine withTitleIcon(Routine talkersMove, bool slidesIn) {
     const auto icon = MainSetting::getTitleIcon();
-    const bool slides =
-        icon && (EventTitleButton::isForTalksOnly() || (slidesIn && MainStateMng::getState() == eMainState::Prolougue));
+    const bool slides = icon && (EventTitleButton::slidesWithEachTalk() ||
+                                 (slidesIn && MainStateMng::getState() == eMainState::Prolougue));
     if (slides) {
         icon->slide(slidesIn);
     }
