@@ -15,6 +15,7 @@ class StageBattle : public StageSpeech {
 public:
     /// Looked for below the stage when it is not set.
     Handle<TalkArrows> Arrows;
+    /// Set by the scene only; it is never looked for.
     Handle<BigArrow> BArrow;
     /// How fast the heart beats. It lasts from one talk to the next.
     TalkParam::eHeartType heartType = TalkParam::eHeartType::Beat01;
