@@ -3,9 +3,9 @@
 #include "dialogue/talk/runner/call_talk_event.h"
 
 #include "deduction/questions/question_mode_top.h"
-#include "dialogue/talk/runner/talk_snapshot.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
+#include "dialogue/talk/stage/talk_snapshot.h"
 #include "frame/events/event_player.h"
 #include "frame/events/title/event_title_button.h"
 #include "frame/log/debug.h"
