@@ -5,11 +5,11 @@
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/event_player.h"
-#include "frame/events/main_start_cache.h"
 #include "frame/events/presentation/event_play_animation.h"
 #include "frame/events/title/event_title_button.h"
 #include "frame/log/debug.h"
 #include "frame/scenes/case/main_setting.h"
+#include "frame/scenes/main_start_cache.h"
 #include "ui/windows/system_window.h"
 
 namespace casebook {

@@ -1,7 +1,7 @@
 #include "frame/events/presentation/event_play_tween.h"
 
-#include "frame/events/main_start_cache.h"
 #include "frame/log/debug.h"
+#include "frame/scenes/main_start_cache.h"
 #include "platform/motion/named_tweens.h"
 #include "platform/motion/tween.h"
 
