@@ -88,6 +88,7 @@
 #include "frame/events/presentation/event_change_bg.h"
 #include "frame/events/presentation/event_play_animation.h"
 #include "frame/events/presentation/event_play_tween.h"
+#include "frame/events/presentation/event_show_forcus_obj.h"
 #include "frame/events/screens/event_change_scene.h"
 #include "frame/events/screens/screen_commands.h"
 #include "frame/events/system_commands.h"
