@@ -2,6 +2,7 @@
 
 #include "exploration/camera/camera_setting.h"
 #include "exploration/markers/event_set_marker_param_id.h"
+#include "exploration/search/search_time.h"
 #include "exploration/spot_config.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
