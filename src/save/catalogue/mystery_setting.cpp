@@ -1,7 +1,7 @@
 #include "save/catalogue/mystery_setting.h"
 
-#include "dialogue/messages/authoring_text.h"
 #include "dialogue/messages/message_resource.h"
+#include "frame/authoring_text.h"
 #include "frame/clips.h"
 #include "frame/object_names.h"
 #include "platform/graphics/text/sprite_text.h"

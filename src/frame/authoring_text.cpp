@@ -1,4 +1,4 @@
-#include "dialogue/messages/authoring_text.h"
+#include "frame/authoring_text.h"
 
 #include <algorithm>
 #include <charconv>
