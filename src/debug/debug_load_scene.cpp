@@ -11,7 +11,7 @@ void DebugLoadScene::describe(Fields& fields) {
 
 Routine DebugLoadScene::firstRun() {
     if (DebugMenuFactory::isInstance()) {
-        for (const std::string& name : LoadSceneNames) {
+        for (const auto names = LoadSceneNames; const std::string& name : names) {
             co_await platform::scenes().loadInBackground(name);
         }
     }

@@ -1,8 +1,6 @@
 #include "exploration/spot_conditions.h"
 
 #include "frame/scenes/case/main_setting.h"
-#include "frame/scenes/case/main_state_mng.h"
-#include "frame/scenes/case/timer.h"
 
 namespace casebook {
 
@@ -15,14 +13,6 @@ bool SpotCondition::isCheckFlags() const {
         FlagParam::DebugDraw("isCheckFlags", Flags);
     }
     return ownsAllCards(OwningCardNames) && FlagChecker::isApply(Flags);
-}
-
-bool isSearchTimeUp() {
-    if (!MainStateMng::isSearchCriminalMode()) {
-        return false;
-    }
-    const auto timer = MainSetting::getTimer();
-    return timer && timer->isFinish();
 }
 
 } // namespace casebook

@@ -14,7 +14,4 @@ struct SpotCondition {
     bool isCheckFlags() const;
 };
 
-/// Whether the timed search is on and has run out. The spot then answers no more taps.
-bool isSearchTimeUp();
-
 } // namespace casebook

@@ -7,6 +7,8 @@
 #include "frame/log/debug.h"
 #include "frame/log/until_found.h"
 #include "platform/graphics/camera.h"
+#include "platform/motion/named_tweens.h"
+#include "platform/world/box_collider.h"
 #include "platform/world/children.h"
 #include "ui/lists/card_lists.h"
 
@@ -117,6 +119,13 @@ void SpotConfig::getMarkerKeys(std::vector<std::string>& list) {
     for (const auto& [name, marker] : found().markers) {
         list.push_back(name);
     }
+}
+
+void slideButton(SceneObject& button, std::string_view name, bool isAppear) {
+    if (const auto collider = button.get<platform::BoxCollider>()) {
+        collider->setEnabled(isAppear);
+    }
+    platform::playNamedTween(button, format("{}_{}", name, isAppear ? "in" : "out"));
 }
 
 } // namespace casebook

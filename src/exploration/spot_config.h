@@ -93,4 +93,7 @@ private:
     static const SpotStyle& style();
 };
 
+/// Plays the button's tween `name` + "_in" or "_out". The button can be tapped only while it is in.
+void slideButton(SceneObject& button, std::string_view name, bool isAppear);
+
 } // namespace casebook

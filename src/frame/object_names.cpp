@@ -1,6 +1,6 @@
 #include "frame/object_names.h"
 
-#include "dialogue/messages/authoring_text.h"
+#include "frame/authoring_text.h"
 #include "frame/log/debug.h"
 
 namespace casebook {

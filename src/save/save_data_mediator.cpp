@@ -56,16 +56,16 @@ Routine SaveDataMediator::setup() {
 }
 
 Routine SaveDataMediator::loadSlots() {
-    for (SaveSlotData& slot : saveSlots_) {
-        co_await run(slot.getGameData().load());
+    for (size_t slot = 0; slot < saveSlots_.size(); ++slot) {
+        co_await run(saveSlots_[slot].getGameData().load());
     }
 }
 
 Routine SaveDataMediator::resetForFirstRun() {
     SystemData.resetSaveData();
-    for (SaveSlotData& slot : saveSlots_) {
-        slot.resetSaveData();
-        co_await run(slot.getGameData().resetSaveData());
+    for (size_t slot = 0; slot < saveSlots_.size(); ++slot) {
+        saveSlots_[slot].resetSaveData();
+        co_await run(saveSlots_[slot].getGameData().resetSaveData());
     }
     store().setInt(SaveDataStrings::Initialized, 1);
 }

@@ -141,5 +141,23 @@ TEST_F(QuitWindow, InputBlockAtTheFrontClosesItAndShutsOutTheKey) {
     EXPECT_EQ(frameClock().timeScale(), 1);
 }
 
+TEST_F(QuitWindow, WindowsWithoutTheirPartsAreRefusedWhenTheSceneIsRead) {
+    boot();
+    const std::pair<const char*, const char*> cases[]{
+        {R"(- {name: ask, SelectWindow: {}, children: [{name: text, SpriteText: {}}, {name: belt},
+                                                  {name: "yes", Button: {Size: 8}, EventAutoPlayStack: {}}]})",
+         "\"ask\" needs the children"},
+        {"- {name: ask, SelectWindow: {}, children: [{name: text}, {name: belt}]}", "\"ask\" needs the children"},
+        {"- {name: leave, EndWindow: {}}", "needs a child \"window\""},
+        {"- {name: leave, EndWindow: {}, children: [{use: question, name: body}]}", "needs a child \"window\""},
+        {"- {name: leave, EndWindow: {}, children: [{name: window}]}", "\"window\" needs the children"},
+        {"- {name: notice, SystemWindow: {}, children: [{name: belt, Sprite: {Size: 8}}]}", "a MessageDrawer"},
+        {"- {name: notice, SystemWindow: {}, children: [{name: text, MessageDrawer: {}}]}", "a child \"belt\""},
+    };
+    for (const auto& [scene, problem] : cases) {
+        EXPECT_THAT(errorOfScene(scene), testing::HasSubstr(problem)) << scene;
+    }
+}
+
 } // namespace
 } // namespace casebook::test

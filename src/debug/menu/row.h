@@ -1,22 +1,11 @@
 #pragma once
 
+#include "debug/debug_text.h"
 #include "debug/menu/debug_menu_base.h"
 
 #include <functional>
 
 namespace casebook {
-
-/// A value as the debug tools write it: "True", an enumerator's name, a float without the noise of its last digits.
-template <class T>
-std::string debugText(const T& value) {
-    if constexpr (std::same_as<T, bool>) {
-        return value ? "True" : "False";
-    } else if constexpr (std::floating_point<T>) {
-        return format("{:.7g}", value);
-    } else {
-        return format("{}", value);
-    }
-}
 
 /// How far a row's side buttons take a number. An enumeration counts as its number.
 template <class T>

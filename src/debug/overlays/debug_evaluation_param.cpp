@@ -1,6 +1,6 @@
 #include "debug/overlays/debug_evaluation_param.h"
 
-#include "debug/menu/row.h"
+#include "debug/debug_text.h"
 #include "deduction/evaluation/evaluation_judge.h"
 #include "frame/scenes/load_level_wrap.h"
 #include "save/mystery/save_mystery_data.h"

@@ -1,6 +1,6 @@
 #include "debug/talk/parts_editor.h"
 
-#include "debug/menu/row.h"
+#include "debug/debug_text.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "dialogue/talk/talkers/talker.h"
 #include "platform/graphics/screen.h"

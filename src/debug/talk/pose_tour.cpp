@@ -92,8 +92,7 @@ Routine speakTestMessage(int id, ePose pose, eTalkPosition pos) {
         stage->startSpeak(page, pos, mouthMovesOfPage, true, 1);
     }
     co_await until(&platform::Gui::pointerWentDownOutside);
-    stage->setActiveSpeak(false);
-    stage->closeMessageWindowQuick();
+    stage->closeBalloon();
 }
 
 /// The game goes on meanwhile, and may take the talker away at any wait.

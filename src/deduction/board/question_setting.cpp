@@ -28,7 +28,10 @@ bool isNamed(const SceneObject& object, std::string_view word) {
 
 /// Questions 1 and 2 hang in the upper row. The first digit of the name's number does not count.
 std::string rowOf(std::string_view name) {
-    const std::string_view digits = name.substr(std::min(name.rfind('_') + 2, name.size()));
+    const size_t underscore = name.rfind('_');
+    // Without an underscore the whole name is the number.
+    const size_t numberStart = underscore == std::string_view::npos ? 0 : underscore + 1;
+    const std::string_view digits = name.substr(std::min(numberStart + 1, name.size()));
     int number = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return number <= 2 ? "upper" : "lower";

@@ -1,6 +1,7 @@
 #include "deduction/cards/card_pool.h"
 
 #include "deduction/cards/card_resource.h"
+#include "deduction/cards/card_setting.h"
 #include "frame/log/debug.h"
 #include "platform/graphics/text/sprite_text.h"
 #include "platform/scenes/clone.h"
@@ -59,9 +60,8 @@ void CardPool::Member::putOn(SceneObject& card) const {
     obj->setLayer(card.layer());
     // Its last holder may have been faded, pressed or hidden when it gave it back.
     if (const auto sheet = card.get<platform::Renderer>()) {
+        resetRenderers(*obj, sheet->isEnabled(), sheet->opacity());
         for (const auto& renderer : obj->getAllInTree<platform::Renderer>(Include::Inactive)) {
-            renderer->setEnabled(sheet->isEnabled());
-            renderer->setOpacity(sheet->opacity());
             renderer->setTint(platform::white);
         }
     }

@@ -154,9 +154,13 @@ void CardSetting::headCleanup() {
     if (const auto sheet = object().get<Renderer>()) {
         sheet->setColor(platform::white);
     }
-    for (const auto& renderer : object().getAllInTree<Renderer>(Include::Inactive)) {
-        renderer->setEnabled(true);
-        renderer->setOpacity(1);
+    resetRenderers(object());
+}
+
+void resetRenderers(const SceneObject& card, bool isEnabled, float opacity) {
+    for (const auto& renderer : card.getAllInTree<Renderer>(Include::Inactive)) {
+        renderer->setEnabled(isEnabled);
+        renderer->setOpacity(opacity);
     }
 }
 

@@ -110,4 +110,8 @@ public:
     void describe(Fields& fields) override;
 };
 
+/// Switches every renderer of a card's tree on or off, hidden parts too, at one opacity: its last holder may have left
+/// it faded or switched off.
+void resetRenderers(const SceneObject& card, bool isEnabled = true, float opacity = 1);
+
 } // namespace casebook

@@ -4,7 +4,7 @@
 #include "deduction/cards/card_setting.h"
 #include "deduction/cards/staged_card.h"
 #include "deduction/questions/question_mode_top.h"
-#include "dialogue/talk/runner/talk_snapshot.h"
+#include "dialogue/talk/stage/talk_snapshot.h"
 #include "exploration/touch/touched_card.h"
 #include "frame/clips.h"
 #include "frame/events/event_player.h"

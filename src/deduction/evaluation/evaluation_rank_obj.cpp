@@ -18,14 +18,4 @@ void EvaluationRankObj::showForcusObj() const {
     byRank.at(static_cast<size_t>(forcusRank))->setActiveWithChildren(true);
 }
 
-void EventShowForcusObj::describe(Fields& fields) {
-    EventItemBase::describe(fields);
-    fields("RankObjs", RankObjs);
-}
-
-Routine EventShowForcusObj::play(Handle<SceneObject>) {
-    RankObjs->showForcusObj();
-    co_await nextFrame();
-}
-
 } // namespace casebook

@@ -24,13 +24,4 @@ private:
     void created() override;
 };
 
-/// Shows the chosen rank of such a display.
-class EventShowForcusObj final : public EventItemBase {
-public:
-    Handle<EvaluationRankObj> RankObjs;
-
-    void describe(Fields& fields) override;
-    Routine play(Handle<SceneObject> target) override;
-};
-
 } // namespace casebook

@@ -58,11 +58,6 @@ void QuestionModeTop::init() {
     cardSelectAnswer->init();
 }
 
-Routine untilCardLogCloses() {
-    const auto facade = QuestionModeTop::instance();
-    co_await until([&] { return !facade || !facade->isCardLogShowScrollList(); });
-}
-
 // The question window
 
 void QuestionModeTop::showQuestionWindow(int msg_id, int current_num, int denominator) {

@@ -160,7 +160,4 @@ private:
     bool bQuestionCancel = false;
 };
 
-/// Waits while the player reads the card log. Without a facade it does not wait.
-Routine untilCardLogCloses();
-
 } // namespace casebook

@@ -1,10 +1,10 @@
 #include "dialogue/messages/message_drawer.h"
 
-#include "dialogue/messages/authoring_text.h"
 #include "dialogue/messages/event_send_message.h"
 #include "dialogue/messages/label_text.h"
 #include "dialogue/messages/message_resource.h"
 #include "dialogue/talk/script/talk_setting.h"
+#include "frame/authoring_text.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
 #include "frame/sound/common_snd_player.h"

@@ -1,6 +1,6 @@
 #include "dialogue/messages/message_parser.h"
 
-#include "dialogue/messages/authoring_text.h"
+#include "frame/authoring_text.h"
 #include "save/mystery_id_converter.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "dialogue/messages/msg_id_conv.h"
 
-#include "dialogue/messages/authoring_text.h"
+#include "frame/authoring_text.h"
 #include "frame/log/debug.h"
 
 #include <span>

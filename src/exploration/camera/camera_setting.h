@@ -32,7 +32,7 @@ public:
 
     // Each of these warns when it gives false or null.
     bool isCameraParam() const;
-    /// True for an index that is in range.
+    /// True for an index that is in range, whatever the name says.
     bool isCameraParamIdxOver(int idx) const;
     bool isCameraSetup() const;
     const CameraParam* getCameraParam(int idx) const;

@@ -3,6 +3,7 @@
 #include "exploration/camera/camera_setting.h"
 #include "exploration/camera/event_zoom_camera.h"
 #include "exploration/camera/overview_commands.h"
+#include "exploration/search/search_time.h"
 #include "exploration/spot_config.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_lists.h"

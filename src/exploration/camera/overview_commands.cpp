@@ -2,14 +2,14 @@
 
 #include "exploration/camera/camera_setting.h"
 #include "exploration/markers/event_set_marker_param_id.h"
+#include "exploration/search/search_time.h"
+#include "exploration/spot_config.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/log/debug.h"
 #include "frame/log/until_found.h"
 #include "platform/controls/button.h"
-#include "platform/motion/named_tweens.h"
 #include "platform/motion/tween.h"
-#include "platform/world/box_collider.h"
 
 namespace casebook {
 namespace {
@@ -74,10 +74,7 @@ void EventSetBirdsEyeView::choosePose() {
 }
 
 void EventSetBirdsEyeView::playAppearProd(bool isAppear) {
-    if (const auto collider = object().get<platform::BoxCollider>()) {
-        collider->setEnabled(isAppear);
-    }
-    platform::playNamedTween(object(), isAppear ? "BirdsEyeViewIcon_in" : "BirdsEyeViewIcon_out");
+    slideButton(object(), "BirdsEyeViewIcon", isAppear);
 }
 
 Routine EventSetBirdsEyeView::waitAppearProd() {

@@ -1,7 +1,7 @@
 #include "exploration/search/event_enable_target_card_list.h"
 
 #include "deduction/cards/card_setting.h"
-#include "exploration/spot_conditions.h"
+#include "exploration/search/search_time.h"
 #include "exploration/spot_config.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"

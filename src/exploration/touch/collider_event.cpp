@@ -2,7 +2,7 @@
 
 #include "exploration/camera/event_change_camera.h"
 #include "exploration/markers/marker.h"
-#include "exploration/spot_conditions.h"
+#include "exploration/search/search_time.h"
 #include "exploration/spot_config.h"
 #include "exploration/touch/event_object_touch.h"
 #include "exploration/touch/tap_rays.h"

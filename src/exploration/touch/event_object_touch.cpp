@@ -23,8 +23,6 @@
 #include "frame/scenes/case/main_state_mng.h"
 #include "platform/graphics/text/sprite_text.h"
 #include "platform/input/input.h"
-#include "platform/motion/named_tweens.h"
-#include "platform/world/box_collider.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
 #include "ui/guide/event_update_guide_message.h"
@@ -35,12 +33,6 @@ namespace {
 
 bool isTimed() {
     return MainStateMng::isSearchCriminalMode();
-}
-
-/// Plays the tween `name` + "_in" or "_out". The button can be tapped only while it is in.
-void slideButton(SceneObject& button, std::string_view name, bool isAppear) {
-    button.get<platform::BoxCollider>()->setEnabled(isAppear);
-    platform::playNamedTween(button, format("{}_{}", name, isAppear ? "in" : "out"));
 }
 
 } // namespace

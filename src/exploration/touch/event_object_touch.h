@@ -17,6 +17,9 @@ class TouchObjectEvent;
 /// spot catches up with what has changed. In the timed search there is only the card.
 ///
 /// It is played by the list of "TouchAutoEvent", whose input block it lifts while it asks a question.
+///
+/// The card in flight is kept by `TouchedCard`, a class of statics, so that the commands which send it back need
+/// include no more. It is a base only to give its names to this command too, as `EventObjectTouch::getSelectCard()`.
 class EventObjectTouch final : public MainObjBase, public TouchedCard {
 public:
     enum class eTouch { Yes, No, None };

@@ -1,8 +1,8 @@
 #include "frame/events/event_lists.h"
 
 #include "frame/events/event_player.h"
-#include "frame/events/main_start_cache.h"
 #include "frame/log/debug.h"
+#include "frame/scenes/main_start_cache.h"
 
 namespace casebook {
 

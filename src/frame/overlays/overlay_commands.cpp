@@ -30,7 +30,7 @@ void EventFlash::describe(Fields& fields) {
 }
 
 Routine EventFlash::play(Handle<SceneObject>) {
-    for (const FlashConfig& step : Flashs) {
+    for (const auto steps = Flashs; const FlashConfig& step : steps) {
         Flash::setColor(step.color);
         step.SE.play();
         co_await Flash::flash(1, step.inTime);

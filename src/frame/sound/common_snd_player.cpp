@@ -253,19 +253,19 @@ Routine CommonSndPlayer::stop(eAudio type, bool isFade, float from, float to, fl
         Debug::LogWarning("Not Playing : {}", type);
         co_return;
     }
-    std::vector<Channel*> sounding;
-    for (Channel& each : channels_) {
-        if (each.isOf(type) && each.sounds()) {
-            sounding.push_back(&each);
+    std::vector<size_t> sounding;
+    for (size_t place = 0; place < channels_.size(); ++place) {
+        if (channels_[place].isOf(type) && channels_[place].sounds()) {
+            sounding.push_back(place);
         }
     }
     if (isFade) {
-        for (const Channel* each : sounding) {
-            co_await run(fade(*each, from, to, time));
+        for (const size_t place : sounding) {
+            co_await run(fade(channels_[place], from, to, time));
         }
     }
-    for (Channel* each : sounding) {
-        each->end(isPause);
+    for (const size_t place : sounding) {
+        channels_[place].end(isPause);
     }
 }
 

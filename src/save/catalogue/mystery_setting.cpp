@@ -1,7 +1,7 @@
 #include "save/catalogue/mystery_setting.h"
 
-#include "dialogue/messages/authoring_text.h"
 #include "dialogue/messages/message_resource.h"
+#include "frame/authoring_text.h"
 #include "frame/clips.h"
 #include "frame/object_names.h"
 #include "platform/graphics/text/sprite_text.h"
@@ -56,9 +56,9 @@ void MysterySetting::created() {
     newIcon_ = object().child("new_case");
     lockObj_ = object().child("lock");
     for (const auto& child : object().children()) {
-        const size_t place = numberAtEnd(child->name(), 1).value_or(-1);
-        if (isNamedWith(*child, "clear_rank") && place < rankIcons_.size()) {
-            rankIcons_[place] = child;
+        const std::optional<int> place = numberAtEnd(child->name(), 1);
+        if (isNamedWith(*child, "clear_rank") && place && *place < std::ssize(rankIcons_)) {
+            rankIcons_[*place] = child;
         }
     }
 }

@@ -56,11 +56,11 @@ Routine SaveMysteryData::initData() {
     flags_.working.clear();
     missFlags_.working.clear();
     markerLooks_.clear();
-    for (SaveCardData& card : Cards) {
-        co_await run(card.clearSaveData());
+    for (size_t card = 0; card < Cards.size(); ++card) {
+        co_await run(Cards[card].clearSaveData());
     }
-    for (SaveQuestionData& question : Questions) {
-        co_await run(question.clearSaveData());
+    for (size_t question = 0; question < Questions.size(); ++question) {
+        co_await run(Questions[question].clearSaveData());
     }
 }
 

@@ -24,11 +24,11 @@ void SavePlayTime::save(std::chrono::seconds span, int slot) {
                added.seconds().count());
 
     const hh_mm_ss total(hours(hour_) + minutes(minute_) + seconds(second_) + added.to_duration());
-    dbgForceSave(slot, int(total.hours().count()), int(total.minutes().count()), int(total.seconds().count()));
+    write(slot, int(total.hours().count()), int(total.minutes().count()), int(total.seconds().count()));
     Debug::Log("Total PlayTime !! -> Hour [{}] Minute [{}] Second [{}]", hour_, minute_, second_);
 }
 
-void SavePlayTime::dbgForceSave(int slot, int hour, int minute, int second) {
+void SavePlayTime::write(int slot, int hour, int minute, int second) {
     hour_ = hour;
     minute_ = minute;
     second_ = second;

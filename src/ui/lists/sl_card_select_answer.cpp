@@ -104,14 +104,14 @@ Routine SLCardSelectAnswer::waitAppearAnime(bool isAppear, bool isHidden) {
     if (isAppear) {
         updateDecideButton();
     } else if (isHidden) {
-        empty();
+        sendCardsHome();
         object().setActiveWithChildren(false);
     }
 }
 
 void SLCardSelectAnswer::fill() {
     object().setActiveWithChildren(true);
-    empty();
+    sendCardsHome();
     const CardNames selection = getTopSelectCards();
     for (const auto& card : filter_.offeredCards()) {
         card->initForm();
@@ -124,7 +124,7 @@ void SLCardSelectAnswer::fill() {
 }
 
 /// Takes the placeholders back, and sends the cards home.
-void SLCardSelectAnswer::empty() {
+void SLCardSelectAnswer::sendCardsHome() {
     const auto listed = object().getAllInTree<CardSetting>(Include::Inactive);
     clear();
     for (const auto& card : listed) {
@@ -137,7 +137,7 @@ void SLCardSelectAnswer::empty() {
 }
 
 void SLCardSelectAnswer::hidden(const CardSelection& selectCards) {
-    empty();
+    sendCardsHome();
     object().setActiveWithChildren(false);
     if (std::erase(selectCardsList_, selectCards) > 0) {
         drop(*selectCards);

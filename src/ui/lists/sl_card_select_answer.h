@@ -84,7 +84,7 @@ private:
     void everyFrame() override { onUpdate(); }
 
     void fill();
-    void empty();
+    void sendCardsHome();
     void toggle(const std::string& name, CardNames& selection) const;
     void updateDecideButton() const;
 

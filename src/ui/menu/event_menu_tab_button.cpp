@@ -1,6 +1,6 @@
 #include "ui/menu/event_menu_tab_button.h"
 
-#include "exploration/spot_conditions.h"
+#include "exploration/search/search_time.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/log/until_found.h"

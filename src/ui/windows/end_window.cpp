@@ -21,6 +21,14 @@ bool isBackKeyBlocked() {
 
 } // namespace
 
+void EndWindow::afterReading() {
+    const auto window = object().child("window");
+    if (!window) {
+        throw ContentError("the quit window needs a child \"window\"");
+    }
+    checkParts(*window);
+}
+
 Routine EndWindow::firstRun() {
     co_await until([] { return MessageResource::isInstance() && MessageResource::Instance()->commonMessageResource; });
     co_await until(EventPlayer::isInstance);

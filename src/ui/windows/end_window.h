@@ -20,6 +20,7 @@ public:
     void endWindowButtons(platform::Control& control);
 
 private:
+    void afterReading() override;
     Routine firstRun() override;
     void everyFrame() override;
 

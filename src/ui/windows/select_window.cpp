@@ -6,6 +6,10 @@
 
 namespace casebook {
 
+void SelectWindow::afterReading() {
+    checkParts(object());
+}
+
 Routine SelectWindow::firstRun() {
     co_await until([] { return MessageResource::isInstance() && EventPlayer::isInstance(); });
     findParts(object());

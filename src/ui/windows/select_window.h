@@ -18,6 +18,7 @@ public:
     void setActive(bool isActive);
 
 private:
+    void afterReading() override;
     Routine firstRun() override;
 };
 

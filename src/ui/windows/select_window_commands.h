@@ -9,6 +9,10 @@ class Control;
 
 namespace casebook {
 
+// The first run of each of these waits until the window and the overlays that it uses exist, and the last two report
+// each frame that they do not. That gates nothing: `play` uses them at once. They live in the resident scene, which is
+// up before any list is played.
+
 /// Asks a question, waits for the answer, and plays that answer's commands one after another.
 class EventSelectWindow final : public EventItemBase {
 public:

@@ -11,6 +11,15 @@ void SystemWindow::describe(Fields& fields) {
     fields("SendSE", SendSE)("WaitInput", WaitInput)("drawer", drawer);
 }
 
+// The drawer is still looked for at the first run, among the parts that are active then.
+void SystemWindow::afterReading() {
+    const auto belt = object().child("belt");
+    if (!belt || !belt->get<platform::Renderer>() ||
+        (!drawer && !object().getInTree<MessageDrawer>(Include::Inactive))) {
+        throw ContentError("the system window needs a child \"belt\" with a renderer, and a MessageDrawer below it");
+    }
+}
+
 void SystemWindow::becameInstance() {
     waitTouchEvent = EventItemBase::addHelper<EventWaitTouch>(object());
     beltRenderre = object().child("belt")->get<platform::Renderer>();

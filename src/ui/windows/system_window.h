@@ -41,6 +41,7 @@ public:
     bool isShowing() const { return drawer->object().isActive(); }
 
 private:
+    void afterReading() override;
     void becameInstance() override;
     Routine firstRun() override;
 

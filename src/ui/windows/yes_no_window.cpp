@@ -15,6 +15,19 @@ void YesNoWindow::describe(Fields& fields) {
     fields("BlockPos", BlockPos);
 }
 
+void YesNoWindow::checkParts(const SceneObject& body) {
+    const auto isAnswer = [&](std::string_view name) {
+        const auto button = body.child(name);
+        return button && button->get<platform::Button>() && button->get<EventAutoPlayStack>();
+    };
+    const auto text = body.child("text");
+    if (!isAnswer("yes") || !isAnswer("no") || !text || !text->get<platform::SpriteText>() || !body.child("belt")) {
+        throw ContentError(format("\"{}\" needs the children \"text\" with a SpriteText, \"belt\", and \"yes\" and "
+                                  "\"no\", each with a Button and an EventAutoPlayStack",
+                                  body.name()));
+    }
+}
+
 void YesNoWindow::findParts(const SceneObject& body) {
     const auto answerOf = [&](std::string_view name) {
         const auto button = body.child(name);

@@ -49,6 +49,8 @@ public:
     void returnBlock() const;
 
 protected:
+    /// Refuses a scene in which `body` lacks one of the parts.
+    static void checkParts(const SceneObject& body);
     void findParts(const SceneObject& body);
 
 private:

@@ -62,7 +62,7 @@ Routine EventCardSelectAnswer::playSuccessEvent(Attack attack) {
         co_await runBattleEvent(object(), CriminalDamage);
     }
     if (attack.add_figure_state != 0) {
-        co_await until([this] { return !talkerResources->isPlayingAnimGargoyle(); });
+        co_await talkerResources->untilHeartFaceRests();
         talkerResources->setGargoyleBreak(attack.add_figure_state);
         co_await until([this] { return !talkerResources->isBreakingGargoyle(); });
         talkerResources->finishGargoyleBreak();

@@ -46,7 +46,7 @@ Routine EventSelectAnswerBase::play(Handle<SceneObject>) {
 
 Routine EventSelectAnswerBase::beginAttempt() {
     isSelectCorrectAnswer = false;
-    closeBalloon();
+    talkerResources->closeBalloon();
     if (const bool isReplay = std::exchange(bReplay_, false); isModeStart() && !isReplay) {
         co_await qModeTop->playQuestionMode(QuestionModeShowing::eAnimType::Start);
     }
@@ -156,7 +156,7 @@ Routine EventSelectAnswerBase::abandon() {
 Routine EventSelectAnswerBase::playCallEvent() {
     co_await playOutcomeTalk();
     if (!bReplay_ && isModeFinish()) {
-        closeBalloon();
+        talkerResources->closeBalloon();
         co_await qModeTop->playQuestionMode(QuestionModeShowing::eAnimType::End);
     }
 }
@@ -193,7 +193,7 @@ Routine EventSelectAnswerBase::playCorrectAnimation(bool isCorrect, bool isMiss)
 Routine EventSelectAnswerBase::showHeartFace() {
     if (!talkerResources->isShowingGargoyle()) {
         talkerResources->showGargoyleAll();
-        co_await until([this] { return !talkerResources->isPlayingAnimGargoyle(); });
+        co_await talkerResources->untilHeartFaceRests();
     }
 }
 
@@ -223,11 +223,6 @@ void EventSelectAnswerBase::startChangePose(TalkParam::eTalkPosition pos, int ta
         reaction = custom->PoseParam;
     }
     run(stage->changePose(reaction.Pose, pos, reaction.EffectPackType));
-}
-
-void EventSelectAnswerBase::closeBalloon() const {
-    talkerResources->closeMessageWindowQuick();
-    talkerResources->setActiveSpeak(false);
 }
 
 void EventSelectAnswerBase::setReturnIconShown(bool isShown) const {

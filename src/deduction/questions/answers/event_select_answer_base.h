@@ -117,7 +117,6 @@ private:
     void dismissQuestion() const;
     Routine abandon();
 
-    void closeBalloon() const;
     void setReturnIconShown(bool isShown) const;
     int missFlag() const { return QuestionMessage - FirstQuestionMessage; }
 

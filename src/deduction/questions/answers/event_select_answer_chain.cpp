@@ -108,7 +108,7 @@ Routine EventSelectAnswerChain::conclude(SelectAnswerEventParam outcome) {
 
 Routine EventSelectAnswerChain::clearSelectAnswerAll() {
     qModeTop->clearSelectCards();
-    for (const auto& step : SelectAnswers) {
+    for (const auto steps = SelectAnswers; const auto& step : steps) {
         co_await step->closeAsStep();
     }
 }

@@ -17,7 +17,7 @@ namespace casebook {
 namespace {
 
 Handle<EventTitleButton> movingTitleIcon() {
-    return EventTitleButton::isForTalksOnly() ? MainSetting::getTitleIcon() : nullptr;
+    return EventTitleButton::slidesWithEachTalk() ? MainSetting::getTitleIcon() : nullptr;
 }
 
 bool areServicesThere() {

@@ -30,7 +30,7 @@ void SelectAnswerWordParam::init(SceneObject& top) {
     TopNode = top;
     for (const auto& toggle : top.getAllInTree<platform::Toggle>()) {
         const SceneObject& line = toggle->object();
-        if (line.name().starts_with(linePrefix)) {
+        if (line.name().starts_with(linePrefix) && line.name().size() > linePrefix.size()) {
             const int key = line.name()[linePrefix.size()] - '1';
             OneLineDic[key] = {toggle, line.getInTree<SimpleMessageDraw>(), line.localPosition()};
         }

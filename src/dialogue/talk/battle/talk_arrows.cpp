@@ -169,7 +169,7 @@ Routine TalkArrows::landLastBlow(HittingParameter param) {
 Routine TalkArrows::finishArrow(HittingParameter param) {
     co_await until([&] { return !param.arrow.isPlaying(); });
     co_await until([] { return !stage().isBreakingGargoyle(); });
-    co_await until([] { return !stage().isPlayingAnimGargoyle(); });
+    co_await stage().untilHeartFaceRests();
     stage().finishGargoyleBreak();
     param.arrow.setShow(false);
     param.arrow.stopEffect();

@@ -1,7 +1,7 @@
 #include "dialogue/talk/commands/event_talk_production.h"
 
-#include "dialogue/talk/runner/talk_snapshot.h"
 #include "dialogue/talk/script/talk_setting.h"
+#include "dialogue/talk/stage/talk_snapshot.h"
 #include "frame/events/title/event_title_button.h"
 #include "frame/overlays/mask.h"
 #include "frame/scenes/case/main_setting.h"

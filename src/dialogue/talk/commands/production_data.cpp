@@ -1,8 +1,8 @@
 #include "dialogue/talk/commands/production_data.h"
 
 #include "frame/events/event_player.h"
-#include "frame/events/main_start_cache.h"
 #include "frame/log/debug.h"
+#include "frame/scenes/main_start_cache.h"
 #include "platform/motion/clip_player.h"
 
 namespace casebook {

@@ -102,8 +102,7 @@ Routine TalkWindowOperator::play(Handle<SceneObject>) {
     if (ShowWindow) {
         co_await run(stage->setWindow(TalkPos, type, stage->getTalkerPoseArrowOffset(Talker, Pose)));
     } else {
-        stage->closeMessageWindowQuick();
-        stage->setActiveSpeak(false);
+        stage->closeBalloon();
     }
     co_await nextFrame();
 }

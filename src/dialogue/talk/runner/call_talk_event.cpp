@@ -130,13 +130,18 @@ Routine CallTalkEvent::playInterrput(HookPoint type, int msg) {
             continue;
         }
         if (hook.ForceHiddenWindow) {
-            closeBalloon();
+            TalkResources::Instance()->closeBalloon();
             if (isOfLine) {
                 closeRadioWindow();
             }
         }
         co_await playHook(hook.EventBase);
     }
+}
+
+Routine CallTalkEvent::untilCardLogCloses() {
+    const auto facade = QuestionModeTop::instance();
+    co_await until([&] { return !facade || !facade->isCardLogShowScrollList(); });
 }
 
 // From a fade out to the next fade in the input block is back at rest, in front of the title icon.

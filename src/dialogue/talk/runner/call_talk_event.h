@@ -47,6 +47,9 @@ public:
     Routine StartTalk(EventParserArray script);
     /// Plays the hooks of that point, one after another. With a message id, only those of that line.
     Routine playInterrput(HookPoint type, int msg = NoCheckInterruptMsgID);
+    /// The player may open the card log's list at any wait of a talk, a hook's commands included, so the talk waits
+    /// for it to close before each step that changes what shows. Outside question mode it does not wait.
+    static Routine untilCardLogCloses();
 
     /// Who speaks a line, and how.
     struct Speaker {
@@ -82,7 +85,6 @@ private:
     Routine slidePhotos(int SlidePhotoSetting::* moment, int msg, Handle<SceneObject> placeholder);
 
     static bool isOutermost();
-    static void closeBalloon();
     static void closeRadioWindow();
 
     bool isCodeComplete_ = false;

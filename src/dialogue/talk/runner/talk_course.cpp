@@ -3,9 +3,9 @@
 #include "dialogue/talk/runner/call_talk_event.h"
 
 #include "deduction/questions/question_mode_top.h"
-#include "dialogue/talk/runner/talk_snapshot.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
+#include "dialogue/talk/stage/talk_snapshot.h"
 #include "frame/events/event_player.h"
 #include "frame/events/title/event_title_button.h"
 #include "frame/log/debug.h"
@@ -25,8 +25,8 @@ bool isQuick() {
 /// Moves the title icon along with the talkers.
 Routine withTitleIcon(Routine talkersMove, bool slidesIn) {
     const auto icon = MainSetting::getTitleIcon();
-    const bool slides =
-        icon && (EventTitleButton::isForTalksOnly() || (slidesIn && MainStateMng::getState() == eMainState::Prolougue));
+    const bool slides = icon && (EventTitleButton::slidesWithEachTalk() ||
+                                 (slidesIn && MainStateMng::getState() == eMainState::Prolougue));
     if (slides) {
         icon->slide(slidesIn);
     }
@@ -53,11 +53,11 @@ Routine setStage(TalkEventInitParam init, bool isQuick) {
 Routine clearStage(bool isQuick) {
     const auto stage = TalkResources::Instance();
     if (stage->isShowingGargoyle()) {
-        co_await until([&] { return !stage->isPlayingAnimGargoyle(); });
+        co_await stage->untilHeartFaceRests();
         stage->hiddenGargoyle();
     }
     co_await withTitleIcon(stage->slideOutAll(isQuick), false);
-    co_await untilCardLogCloses();
+    co_await CallTalkEvent::untilCardLogCloses();
     if (const auto question = QuestionModeTop::instance()) {
         question->hiddenCardLog(false);
     }
@@ -105,7 +105,7 @@ Routine CallTalkEvent::playLines(EventParserArray script) {
         const Speaker previous = std::exchange(speaker, checkContinueParam(line, speaker));
         co_await untilCardLogCloses();
         if (speaker.talker != previous.talker) {
-            closeBalloon();
+            TalkResources::Instance()->closeBalloon();
         }
         co_await playLine(line, speaker, isLineQuick);
         co_await playInterrput(HookPoint::Inter08_BeforeNextPositioning, line.messageID);
@@ -116,7 +116,7 @@ Routine CallTalkEvent::closeTalk() {
     TalkResources::Instance()->resetAllArrow();
     co_await playInterrput(HookPoint::Inter09_BeforeEndCloseWindow);
     if (isOutermost()) {
-        closeBalloon();
+        TalkResources::Instance()->closeBalloon();
         closeRadioWindow();
     }
     co_await playInterrput(HookPoint::Inter10_BeforeEndSlideOut);

@@ -2,15 +2,14 @@
 
 #include "dialogue/talk/runner/call_talk_event.h"
 
-#include "deduction/questions/question_mode_top.h"
 #include "dialogue/talk/script/talk_setting.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/event_player.h"
-#include "frame/events/main_start_cache.h"
 #include "frame/events/presentation/event_play_animation.h"
 #include "frame/events/title/event_title_button.h"
 #include "frame/log/debug.h"
 #include "frame/scenes/case/main_setting.h"
+#include "frame/scenes/main_start_cache.h"
 #include "ui/windows/system_window.h"
 
 namespace casebook {
@@ -111,7 +110,7 @@ Routine CallTalkEvent::playLine(TalkEventParam line, Speaker speaker, bool isQui
 
 Routine CallTalkEvent::speakOverRadio(TalkEventParam line, Speaker speaker) {
     const auto window = SystemWindow::Instance();
-    closeBalloon();
+    TalkResources::Instance()->closeBalloon();
     if (!window->isShowing()) {
         setTitleIconZWhenRadioWindow();
         window->setShow(true);
@@ -157,7 +156,7 @@ Routine CallTalkEvent::accompanyFirstPage(TalkEventParam line, Speaker speaker) 
     co_await playInterrput(HookPoint::Inter06_Speaking, line.messageID);
     co_await until([&] { return !stage->isSpeaking(); });
     co_await untilCardLogCloses();
-    co_await until([&] { return !stage->isPlayingAnimGargoyle(); });
+    co_await stage->untilHeartFaceRests();
     co_await playInterrput(HookPoint::Inter07_BeforeSendMessage, line.messageID);
 }
 
@@ -169,11 +168,6 @@ Routine CallTalkEvent::slidePhotos(int SlidePhotoSetting::* moment, int msg, Han
             co_await runCommand(object(), slide);
         }
     }
-}
-
-void CallTalkEvent::closeBalloon() {
-    TalkResources::Instance()->setActiveSpeak(false);
-    TalkResources::Instance()->closeMessageWindowQuick();
 }
 
 void CallTalkEvent::closeRadioWindow() {

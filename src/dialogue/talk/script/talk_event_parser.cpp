@@ -1,6 +1,6 @@
 #include "dialogue/talk/script/talk_event_parser.h"
 
-#include "dialogue/messages/authoring_text.h"
+#include "frame/authoring_text.h"
 #include "frame/log/debug.h"
 
 namespace casebook {

@@ -109,6 +109,10 @@ bool StageBattle::isPlayingAnimGargoyle() const {
     return heartFace() && heartFace()->isPlayingAnim();
 }
 
+Routine StageBattle::untilHeartFaceRests() const {
+    co_await until([this] { return !isPlayingAnimGargoyle(); });
+}
+
 void StageBattle::setGargoyleBreak(int add_figure_state) {
     if (const auto face = heartFaceOnItsPose()) {
         face->setGargoyleBreak(add_figure_state);

@@ -15,6 +15,7 @@ class StageBattle : public StageSpeech {
 public:
     /// Looked for below the stage when it is not set.
     Handle<TalkArrows> Arrows;
+    /// Set by the scene only; it is never looked for.
     Handle<BigArrow> BArrow;
     /// How fast the heart beats. It lasts from one talk to the next.
     TalkParam::eHeartType heartType = TalkParam::eHeartType::Beat01;
@@ -39,6 +40,8 @@ public:
     void hiddenGargoyle();
     bool isShowingGargoyle() const;
     bool isPlayingAnimGargoyle() const;
+    /// Waits while the heart face plays its animation.
+    Routine untilHeartFaceRests() const;
     void setGargoyleBreak(int add_figure_state);
     bool isBreakingGargoyle() const;
     void finishGargoyleBreak();

@@ -41,7 +41,7 @@ Routine StageMoves::setTalkerToAction(int talker, ePose pose, Position pos, eEff
     if (!isExistTalker(pos)) {
         co_await enterWithReserved(talker, pose, pos, bQuick);
     } else if (!isExistTalker(pos, talker)) {
-        co_await run(slideOutOnceAtRest(pos, bQuick));
+        co_await run(slideOutUntilEmpty(pos, bQuick));
         co_await run(slideIn(talker, pose, pos, bQuick));
     } else if (isExistTalker(pos, talker, pose)) {
         updateEffect(talker, pose, pos, eff_type);
@@ -135,13 +135,13 @@ Routine StageMoves::slideOut(Position pos, bool bQuick) {
 
 Routine StageMoves::slideOutAll(bool bQuick) {
     for (const Position pos : AllPositions) {
-        run(slideOutOnceAtRest(pos, bQuick));
+        run(slideOutUntilEmpty(pos, bQuick));
     }
     co_await until(
         [this] { return std::ranges::none_of(AllPositions, [this](Position pos) { return isExistTalker(pos); }); });
 }
 
-Routine StageMoves::slideOutOnceAtRest(Position pos, bool bQuick) {
+Routine StageMoves::slideOutUntilEmpty(Position pos, bool bQuick) {
     while (isExistTalker(pos)) {
         co_await until([&] { return isEndAnimationFree(pos); });
         co_await slideOut(pos, bQuick);

@@ -50,7 +50,8 @@ private:
     void vacate(Position pos);
     void beginCrossFade(int talker, Direction from, Direction to);
     Routine finishCrossFade(int talker, Direction from, Direction to);
-    Routine slideOutOnceAtRest(Position pos, bool bQuick);
+    /// Slides out whoever stands there once at rest, and again for whoever has come meanwhile.
+    Routine slideOutUntilEmpty(Position pos, bool bQuick);
     void stepTo(TalkPositionParam::eState state, Position pos, float offset_x);
 
     std::map<std::string, Handle<SceneObject>> effectRes;

@@ -56,34 +56,31 @@ void StagePlaces::castChanged() {
     }
 }
 
-void StagePlaces::stopAnimationEye(int talker, Position pos) {
+template <class... Args>
+void StagePlaces::forPoseAt(int talker, Position pos, void (Talker::*part)(Direction, Args...), Args... args) const {
     if (const auto found = talkerWith(talker, directionAt(pos))) {
-        found->stopAnimationEye(directionAt(pos));
+        ((*found).*part)(directionAt(pos), args...);
     }
+}
+
+void StagePlaces::stopAnimationEye(int talker, Position pos) {
+    forPoseAt(talker, pos, &Talker::stopAnimationEye);
 }
 
 void StagePlaces::suspendAnimationEye(int talker, Position pos, bool suspend) {
-    if (const auto found = talkerWith(talker, directionAt(pos))) {
-        found->suspendAnimationEye(directionAt(pos), suspend);
-    }
+    forPoseAt(talker, pos, &Talker::suspendAnimationEye, suspend);
 }
 
 void StagePlaces::startAnimationMouth(int talker, Position pos, int loop_cnt) {
-    if (const auto found = talkerWith(talker, directionAt(pos))) {
-        found->startAnimationMouth(directionAt(pos), loop_cnt);
-    }
+    forPoseAt(talker, pos, &Talker::startAnimationMouth, loop_cnt);
 }
 
 void StagePlaces::stopAnimationMouth(int talker, Position pos) {
-    if (const auto found = talkerWith(talker, directionAt(pos))) {
-        found->stopAnimationMouth(directionAt(pos));
-    }
+    forPoseAt(talker, pos, &Talker::stopAnimationMouth);
 }
 
 void StagePlaces::suspendAnimationMouth(int talker, Position pos, bool suspend) {
-    if (const auto found = talkerWith(talker, directionAt(pos))) {
-        found->suspendAnimationMouth(directionAt(pos), suspend);
-    }
+    forPoseAt(talker, pos, &Talker::suspendAnimationMouth, suspend);
 }
 
 bool StagePlaces::isEndAnimationWithPos(int talker, const TalkPositionParam& param, Position pos) const {

@@ -53,6 +53,10 @@ protected:
     void castChanged() final;
 
 private:
+    /// Calls that part of `Talker` for the pose at `pos`, if the talker has it.
+    template <class... Args>
+    void forPoseAt(int talker, Position pos, void (Talker::*part)(Direction, Args...), Args... args) const;
+
     std::array<TalkPositionParam, AllPositions.size()> positionParam;
     std::array<TalkPositionParam, AllPositions.size()> reservePositionParam;
 };

@@ -61,6 +61,11 @@ void StageSpeech::closeMessageWindowQuick() {
     }
 }
 
+void StageSpeech::closeBalloon() {
+    setActiveSpeak(false);
+    closeMessageWindowQuick();
+}
+
 platform::Rect StageSpeech::getCurrentWindowRect(float chara_size) const {
     return balloon->getCurrentRect(chara_size);
 }

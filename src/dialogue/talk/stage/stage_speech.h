@@ -27,6 +27,8 @@ public:
     Routine popupMessageWindow(float scale_size, float duration);
     void popupMessageWindowQuick(float scale_size);
     void closeMessageWindowQuick();
+    /// Hides the text and closes the balloon at once.
+    void closeBalloon();
     platform::Rect getCurrentWindowRect(float chara_size) const;
 
     /// Empties the text, and shows or hides it.

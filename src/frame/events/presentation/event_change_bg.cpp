@@ -4,9 +4,9 @@
 #include "exploration/spot_config.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
-#include "frame/events/main_start_cache.h"
 #include "frame/overlays/render_bg.h"
 #include "frame/scenes/case/main_state_mng.h"
+#include "frame/scenes/main_start_cache.h"
 #include "platform/graphics/renderer.h"
 #include "ui/windows/select_window.h"
 

@@ -1,7 +1,7 @@
 #include "frame/events/presentation/event_play_animation.h"
 
 #include "debug/hooks.h"
-#include "frame/events/main_start_cache.h"
+#include "frame/scenes/main_start_cache.h"
 #include "frame/sound/se_data.h"
 #include "platform/motion/clip_player.h"
 

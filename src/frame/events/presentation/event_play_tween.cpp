@@ -1,7 +1,7 @@
 #include "frame/events/presentation/event_play_tween.h"
 
-#include "frame/events/main_start_cache.h"
 #include "frame/log/debug.h"
+#include "frame/scenes/main_start_cache.h"
 #include "platform/motion/named_tweens.h"
 #include "platform/motion/tween.h"
 
@@ -20,11 +20,12 @@ Routine EventPlayTween::play(Handle<SceneObject>) {
     if (!SEDatas.empty()) {
         start(playInTurn(SEDatas));
     }
-    for (const TweenObj& entry : tweenTarget) {
+    const auto entries = tweenTarget;
+    for (const TweenObj& entry : entries) {
         co_await startTweens(entry);
     }
     if (WaitEvent) {
-        for (const TweenObj& entry : tweenTarget) {
+        for (const TweenObj& entry : entries) {
             co_await until([&] { return !platform::isTweeningInTree(resolveCache(entry.Target, entry.UseCache)); });
         }
     }

@@ -1,7 +1,7 @@
 #include "frame/events/screens/screen_commands.h"
 
 #include "frame/events/block_all_icon.h"
-#include "frame/events/main_start_cache.h"
+#include "frame/scenes/main_start_cache.h"
 #include "frame/sound/common_snd_player.h"
 
 #include <algorithm>

@@ -33,7 +33,7 @@ Routine EventTitleButton::play(Handle<SceneObject>) {
     co_await runCommand(object(), AutoEvent);
 }
 
-bool EventTitleButton::isForTalksOnly() {
+bool EventTitleButton::slidesWithEachTalk() {
     switch (MainStateMng::getState()) {
         case eMainState::Battle: return true;
         case eMainState::Prolougue2: return !SaveDataMediator::Instance()->getCurrentMysteryEnvData()->IsArriveQuestion;

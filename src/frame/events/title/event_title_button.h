@@ -24,7 +24,7 @@ public:
     Routine play(Handle<SceneObject> target) override;
 
     /// Whether this is a state in which the icon comes and goes with each talk and each question.
-    static bool isForTalksOnly();
+    static bool slidesWithEachTalk();
 
     /// Starts the tween "TitleButton_in" or "TitleButton_out". The icon takes no taps until `waitEndAnime` has ended.
     void slide(bool isSlideIn);

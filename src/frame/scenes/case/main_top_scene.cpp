@@ -157,7 +157,7 @@ Routine MainTopScene::loadSettingScene() {
 }
 
 Routine MainTopScene::loadResidentScenes() {
-    for (const auto& [scene, topName] : ResidentScene) {
+    for (const auto scenes = ResidentScene; const auto& [scene, topName] : scenes) {
         debugDrawTime(format("Load Scene {}", scene));
         co_await LoadLevelWrap::LoadLevelAdditiveAsync(scene);
         if (const auto top = findObject(topName)) {

@@ -1,4 +1,4 @@
-#include "frame/events/main_start_cache.h"
+#include "frame/scenes/main_start_cache.h"
 
 #include "frame/log/debug.h"
 

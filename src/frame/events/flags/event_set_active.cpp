@@ -1,4 +1,4 @@
-#include "frame/events/presentation/event_set_active.h"
+#include "frame/events/flags/event_set_active.h"
 
 #include <algorithm>
 

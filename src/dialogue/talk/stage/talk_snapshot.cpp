@@ -1,4 +1,4 @@
-#include "dialogue/talk/runner/talk_snapshot.h"
+#include "dialogue/talk/stage/talk_snapshot.h"
 
 #include "exploration/spot_config.h"
 #include "frame/events/event_player.h"

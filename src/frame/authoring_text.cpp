@@ -1,4 +1,4 @@
-#include "dialogue/messages/authoring_text.h"
+#include "frame/authoring_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,8 +32,11 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 
 std::string_view trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.size(), text.find_first_not_of(blanks)));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return text.substr(text.size());
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 std::optional<int> toInt(std::string_view text) {

@@ -5,7 +5,8 @@
 #include <optional>
 #include <vector>
 
-// What the parsers of message tables and talk scripts share. Every view points into the text that it was cut from.
+// What the readers of hand-written text share: message tables, talk scripts, and the numbers in object names. Every
+// view points into the text that it was cut from.
 namespace casebook::authoring {
 
 /// Empty pieces are dropped.
