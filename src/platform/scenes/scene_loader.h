@@ -34,8 +34,12 @@ public:
     /// Every scene of the content, sorted.
     std::vector<std::string> names() const;
 
-    /// At once. A whole load first destroys every object that is not kept across loads.
-    void load(std::string_view name, LoadMode mode);
+    /// What a caller asks of a scene's roots beyond what the file says. A `ContentError` that it throws points at the
+    /// scene file.
+    using Check = std::function<void(const std::vector<std::shared_ptr<SceneObject>>& roots)>;
+
+    /// At once. A whole load first destroys every object that is not kept across loads; `check` runs before that.
+    void load(std::string_view name, LoadMode mode, const Check& check = {});
     /// Additively, at the start of the next frame.
     SceneLoad loadInBackground(std::string name);
 
@@ -52,7 +56,7 @@ public:
     void finishBackgroundLoads();
 
 private:
-    std::vector<std::shared_ptr<SceneObject>> read(std::string_view name) const;
+    std::vector<std::shared_ptr<SceneObject>> read(std::string_view name, const Check& check) const;
     std::vector<std::string> destroyAllScenes();
 
     TextMap<std::string> files_;
