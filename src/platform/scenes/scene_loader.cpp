@@ -52,7 +52,7 @@ std::vector<std::string> SceneLoader::names() const {
 void SceneLoader::load(std::string_view name, LoadMode mode, const Check& check) {
     // The caller's text may belong to something that this load destroys.
     const std::string ownName(name);
-    const auto roots = read(ownName, check);
+    const auto roots = read(ownName, check, nullptr);
     const auto unloaded = mode == LoadMode::Whole ? destroyAllScenes() : std::vector<std::string>();
     LoadedScene& scene = mode == LoadMode::Whole ? world().mainScene() : world().scenes().emplace_back();
     scene.name = ownName;
@@ -103,13 +103,18 @@ void SceneLoader::finishBackgroundLoads() {
     }
 }
 
-std::vector<std::shared_ptr<SceneObject>> SceneLoader::read(std::string_view name, const Check& check) const {
+std::vector<std::shared_ptr<SceneObject>> SceneLoader::draft(std::string_view name, FieldPlaces* places) const {
+    return read(name, {}, places);
+}
+
+std::vector<std::shared_ptr<SceneObject>> SceneLoader::read(std::string_view name, const Check& check,
+                                                            FieldPlaces* places) const {
     const auto file = files_.find(name);
     if (file == files_.end()) {
         throw ContentError(format("scenes/{}.yaml", name), 1, format("there is no scene \"{}\"", name));
     }
     try {
-        auto roots = readScene(ContentFile::named(file->second));
+        auto roots = readScene(ContentFile::named(file->second), places);
         if (check) {
             check(roots);
         }
