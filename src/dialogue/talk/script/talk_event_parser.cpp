@@ -124,17 +124,21 @@ void TalkEventParser::describe(Fields& fields) {
 
 void TalkEventParser::afterReading() {
     // Within its files a code stands once: a second talk would silently replace the first.
-    std::map<std::string, std::string, std::less<>> written;
+    decltype(sources_) read;
     for (const auto& file : std::exchange(AuthoringTexts, {})) {
         executeParse(file.get());
         for (auto& [code, talk] : std::exchange(EventDic, {})) {
-            const TalkSource& place = sources_.at(code);
-            if (const auto [earlier, isNew] = written.emplace(code, format("{}:{}", place.file, place.line)); !isNew) {
-                throw ContentError(place.file, place.line, format("the talk {} is also in {}", code, earlier->second));
+            TalkSource& source = sources_.at(code);
+            if (const auto earlier = read.find(code); earlier != read.end()) {
+                throw ContentError(
+                    source.file, source.line,
+                    format("the talk {} is also in {}:{}", code, earlier->second.file, earlier->second.line));
             }
+            read.emplace(code, std::move(source));
             EventArray.push_back(std::move(talk));
         }
     }
+    sources_ = std::move(read);
 }
 
 std::optional<EventParserArray> TalkEventParser::getEvent(std::string_view event_code) const {
@@ -160,6 +164,7 @@ void TalkEventParser::load() {
 void TalkEventParser::executeParse(const TextFile* scenario) {
     Debug::Log("Event Parse Start: {}", scenario ? scenario->name : "");
     EventDic.clear();
+    sources_.clear();
     if (!scenario) {
         Debug::Log("Not Set Scenario File {}", name());
         return;
