@@ -16,6 +16,34 @@ std::optional<Number> toNumber(std::string_view text) {
     return isWhole && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+/// The length of the UTF-8 sequence that begins there, or 0 for a NUL byte or a malformed sequence.
+size_t sequenceAt(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) {
+        return lead == 0 ? 0 : 1;
+    }
+    // The lowest and highest second byte rule out overlong forms, surrogates and code points above U+10FFFF.
+    struct Form {
+        unsigned firstLead, lastLead, lowestSecond, highestSecond;
+        size_t length;
+    };
+    constexpr Form forms[] = {{0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3},
+                              {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
+                              {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4}};
+    for (const Form& form : forms) {
+        if (lead < form.firstLead || lead > form.lastLead) {
+            continue;
+        }
+        bool isWhole = byte(1) >= form.lowestSecond && byte(1) <= form.highestSecond;
+        for (size_t i = 2; i < form.length; ++i) {
+            isWhole = isWhole && byte(i) >= 0x80 && byte(i) <= 0xBF;
+        }
+        return isWhole ? form.length : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
@@ -48,8 +76,21 @@ std::optional<float> toFloat(std::string_view text) {
 }
 
 void refuse(const platform::TextFile& file, std::string_view place, std::string_view problem) {
-    const auto line = std::count(file.text.data(), place.data(), '\n') + 1;
-    throw platform::ContentError(file.name, static_cast<int>(line), problem);
+    throw platform::ContentError(file.name, lineOf(file, place), problem);
+}
+
+int lineOf(const platform::TextFile& file, std::string_view place) {
+    return static_cast<int>(std::count(file.text.data(), place.data(), '\n') + 1);
+}
+
+void requireText(const platform::TextFile& file, std::string_view place) {
+    for (size_t at = 0; at < place.size();) {
+        const size_t length = sequenceAt(place, at);
+        if (length == 0) {
+            refuse(file, place.substr(at), place[at] == '\0' ? "this line holds a NUL byte" : "this line is not UTF-8");
+        }
+        at += length;
+    }
 }
 
 } // namespace casebook::authoring

@@ -19,5 +19,10 @@ std::optional<float> toFloat(std::string_view text);
 
 /// Throws a `ContentError` with the line on which `place`, a part of the file's text, begins.
 [[noreturn]] void refuse(const platform::TextFile& file, std::string_view place, std::string_view problem);
+/// The line on which `place`, a part of the file's text, begins.
+int lineOf(const platform::TextFile& file, std::string_view place);
+
+/// Refuses a NUL byte or bytes that are not UTF-8 in `place`, a part of the file's text, at the line where they are.
+void requireText(const platform::TextFile& file, std::string_view place);
 
 } // namespace casebook::authoring

@@ -11,6 +11,8 @@
 namespace casebook::test {
 namespace {
 
+using namespace std::string_literals;
+
 using platform::SpriteText;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -127,7 +129,7 @@ TEST_F(Messages, TheMysterysTableWinsWhileItIsThere) {
 }
 
 TEST_F(Messages, ATableThatNamesNeitherFontNorMaterialIsStillDrawn) {
-    launchWith("", "- MessageResourceSetter: {MessageArray: {MsgID: [1], MsgString: [Plain]}}");
+    launchWith("2\r\n[\r\nCommon\r\n]", "- MessageResourceSetter: {MessageArray: {MsgID: [1], MsgString: [Plain]}}");
     reveal(0);
     EXPECT_TRUE(player.reads("Plain"));
 }
@@ -138,6 +140,14 @@ TEST_F(Messages, AMalformedTableIsAnErrorWithItsLine) {
         {"1\r\n[\r\na\nb\r\n]\r\ntwo\r\n[\r\n]", "texts/common.txt:6: \"two\" is no message id"},
         {"1\r\n[\r\ntext\r\n", "texts/common.txt:2: this block is never closed"},
         {"1\n[\ntext\n]\n", "texts/common.txt:1: the lines of a message table must end in CR LF"},
+        {"", "texts/common.txt:1: this message table holds no message"},
+        {"a comment\r\n\r\n", "texts/common.txt:1: this message table holds no message"},
+        {"1\r\n[\r\na\r\n]\r\n2\r\n[\r\nb\r\n]\r\n1\r\n[\r\nc\r\n]",
+         "texts/common.txt:9: the message id 1 is also in texts/common.txt:1"},
+        {"1\r\n[\r\nAnd you are?\r\n2\r\n[\r\nJasper\r\n]", "texts/common.txt:2: this block runs on into the next one"},
+        {"1\r\n[\r\none\r\ntw\0o\r\n]"s, "texts/common.txt:4: this line holds a NUL byte"},
+        {"1\r\n[\r\nna\xefve\r\n]", "texts/common.txt:3: this line is not UTF-8"},
+        {"1\r\n[\r\n\xed\xa0\x80\r\n]", "texts/common.txt:3: this line is not UTF-8"},
     };
     for (const auto& [table, error] : tables) {
         EXPECT_THAT([&] { launchWith(table); }, testing::ThrowsMessage<ContentError>(StartsWith(error)));

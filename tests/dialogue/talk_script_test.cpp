@@ -4,7 +4,10 @@
 namespace casebook::test {
 namespace {
 
+using namespace std::string_literals;
+
 using namespace TalkParam;
+using testing::StartsWith;
 
 class TalkScripts : public PlayTest {
 protected:
@@ -35,14 +38,11 @@ INIT,9,0,4,5
 
 101,1,0,2,1,-1,-1,-1,-1,0,-1,1.0
 ]
-ev001_twice
-[
-2,1,0,0,0,-1,-1,-1,-1,0,-1,1.0
-])",
+)",
                                  lineEnd);
         EXPECT_TRUE(parser->getEvent("ev001_in_place"));
         EXPECT_FALSE(parser->getEvent("ev001_missing"));
-        EXPECT_EQ(parser->getEvent("ev001_twice").value().EventParam.at(0).messageID, 2);
+        EXPECT_EQ(parser->getEvent("ev001_twice").value().EventParam.at(0).messageID, 1);
 
         const auto talk = parser->getEvent("ev001_opening").value();
         const PositioningParam& places = talk.InitParam.initPositioning;
@@ -65,10 +65,19 @@ TEST_F(TalkScripts, AMalformedOneIsAnErrorWithItsLine) {
         {"ev001_a\n[\n1,2,3\n]", "talks.txt:4: expected 12 fields, found 3"},
         {"ev001_a\n[\n1,x,0,0,0,0,0,0,0,0,0,1.0\n]", "talks.txt:4: expected a number, found \"x\""},
         {"ev001_a\n[\nINIT,1,0,0,0\n]", "talks.txt:4: an INIT line must be followed by a talk line"},
+        {"", "talks.txt:1: this talk script holds no talk"},
+        {"ev001_a\n[\n1,1,0,0,0,-1,-1,-1,-1,0,-1,1.0\n]\n\nev001_a\n[\n]",
+         "talks.txt:7: the talk ev001_a is also on line 2"},
+        {"ev001_\xc3\n[\n]", "talks.txt:2: this line is not UTF-8"},
+        {"ev001_a\n[\n1,1,0,\0,0,-1,-1,-1,-1,0,-1,1.0\n]"s, "talks.txt:4: this line holds a NUL byte"},
+        {"ev001_a\n[\n1,1,-2,0,0,-1,-1,-1,-1,0,-1,1.0\n]", "talks.txt:4: there is no pose -2"},
+        {"ev001_a\n[\nINIT,1,-3,0,0\n1,1,-1,0,0,-1,-1,-1,-1,0,-1,1.0\n]", "talks.txt:4: there is no pose -3"},
     };
     for (const auto& [script, error] : scripts) {
-        EXPECT_THAT([&] { read("EventFormat\n" + script); }, testing::ThrowsMessage<ContentError>(error));
+        EXPECT_THAT([&] { read("EventFormat\n" + script); }, testing::ThrowsMessage<ContentError>(StartsWith(error)));
     }
+    EXPECT_THAT([&] { read("ev001_a\n[\n]"); },
+                testing::ThrowsMessage<ContentError>("talks.txt:1: a talk script begins with a line \"EventFormat\""));
 }
 
 TEST(TalkVocabulary, DependsOnTheSideOfTheStage) {

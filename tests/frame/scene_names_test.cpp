@@ -63,6 +63,17 @@ TEST_F(SceneNames, EverySystemLanguageGetsTheEnglishScenes) {
     }
 }
 
+TEST_F(SceneNames, AnUnknownSystemLanguageIsWarnedOfOnceARun) {
+    options.machine.language = SystemLanguage::Unknown;
+    boot();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Scene::getSceneName(eSceneSetter::Title), "title_GBR");
+    }
+    const auto warnings = takeReports(Severity::Warning);
+    EXPECT_EQ(std::ranges::count(warnings, "Hardware Unknown Language !!!"), 1);
+    EXPECT_EQ(std::ranges::count(warnings, "Not ContainKey : Invalid"), 1);
+}
+
 using AdditiveScenes = GameFixture;
 
 TEST_F(AdditiveScenes, GoAtTheNextLoadOnceTheyAreEmptied) {

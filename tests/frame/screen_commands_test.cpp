@@ -97,7 +97,7 @@ TEST_F(ScreenCommands, ControlStateReachesTheTreeOrTheObjectAlone) {
 
 TEST_F(ScreenCommands, SceneChangesInTheDarkAfterTheMusicAndSetsTheBanners) {
     addToScene(residentScene, "- SideBanner: {sideBanners: [{name: banner}]}");
-    writeTopScene("credit_GBR", "");
+    writeTopScene("credit_GBR", "- CreditScene:");
     beginSwitch("EventChangeScene: {NextScene: Title, isStopBGM: true}");
     player.waitUntil("the title is there", [] { return platform::scenes().isLoaded("title_GBR"); });
     EXPECT_EQ(Fade::getColor().a, 1);

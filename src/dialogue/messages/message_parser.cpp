@@ -22,7 +22,9 @@ bool isDigit(char c) {
 } // namespace
 
 Table parseText(const platform::TextFile& file) {
-    const auto lines = authoring::split(withoutByteOrderMark(file.text), "\r\n");
+    const std::string_view text = withoutByteOrderMark(file.text);
+    authoring::requireText(file, text);
+    const auto lines = authoring::split(text, "\r\n");
     Table table;
     for (auto line = lines.begin(); line != lines.end(); ++line) {
         if (line->find("\n[\n") != npos) {
@@ -38,15 +40,22 @@ Table parseText(const platform::TextFile& file) {
         if (!id) {
             authoring::refuse(file, line[-1], format("\"{}\" is no message id", line[-1]));
         }
-        const auto end = std::find(line, lines.end(), "]");
+        const auto end = std::find(line + 1, lines.end(), "]");
         if (end == lines.end()) {
             authoring::refuse(file, *line, "this block is never closed");
         }
-        table.numbers.push_back(*id);
-        auto& text = table.messages.emplace_back();
-        while (++line != end) {
-            text = std::move(text).value_or("").append(*line);
+        if (std::find(line + 1, end, "[") != end) {
+            authoring::refuse(file, *line, "this block runs on into the next one: its line \"]\" is missing");
         }
+        table.numbers.push_back(*id);
+        table.lines.push_back(authoring::lineOf(file, line[-1]));
+        auto& message = table.messages.emplace_back();
+        while (++line != end) {
+            message = std::move(message).value_or("").append(*line);
+        }
+    }
+    if (table.numbers.empty()) {
+        authoring::refuse(file, text, "this message table holds no message");
     }
     return table;
 }

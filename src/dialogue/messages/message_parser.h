@@ -12,10 +12,12 @@ struct Table {
     std::vector<int> numbers;
     /// A block without lines has no text.
     std::vector<std::optional<std::string>> messages;
+    /// Where each id was written.
+    std::vector<int> lines;
 };
 
 /// Reads blocks of an id line, a line "[", the text and a line "]". Lines end in CR LF; a bare LF breaks a line within
-/// the message. Throws `ContentError`.
+/// the message. Throws `ContentError`, also for a file without a message.
 Table parseText(const platform::TextFile& file);
 
 /// Cuts a text wherever a line "]" is followed by a line "[".

@@ -17,8 +17,17 @@ void MessageSet::afterReading() {
     // A page without either would not be drawn.
     FontData = FontData ? FontData : platform::Font::standard();
     FontMaterial = FontMaterial ? FontMaterial : std::make_shared<platform::Material>();
+    // Within its files an id stands once: a second block would silently hide the first.
+    std::map<int, std::string> written;
     for (const auto& file : std::exchange(AuthoringTexts, {})) {
         auto table = file ? MessageParser::parseText(*file) : MessageParser::Table();
+        for (size_t i = 0; i < table.numbers.size(); ++i) {
+            const std::string place = format("{}:{}", file->name, table.lines[i]);
+            if (const auto [earlier, isNew] = written.emplace(table.numbers[i], place); !isNew) {
+                throw ContentError(file->name, table.lines[i],
+                                   format("the message id {} is also in {}", table.numbers[i], earlier->second));
+            }
+        }
         std::ranges::move(table.numbers, std::back_inserter(MsgID));
         std::ranges::move(table.messages, std::back_inserter(MsgString));
     }

@@ -3,6 +3,7 @@
 #include "debug/hooks.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/log/debug.h"
+#include "frame/scenes/scene_base.h"
 #include "platform/controls/control.h"
 #include "platform/scenes/scene_loader.h"
 #include "save/save_data_mediator.h"
@@ -104,7 +105,7 @@ void EventPlayer::lateFrame() {
         return;
     }
     const std::string scene = std::exchange(reserveNextSceneStr, {});
-    platform::scenes().load(scene, platform::LoadMode::Whole);
+    platform::scenes().load(scene, platform::LoadMode::Whole, &SceneBase::requireOneAmong);
     if (debug::viewer::isPlaying()) {
         debug::viewer::sceneChanged(scene);
     }

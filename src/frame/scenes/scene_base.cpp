@@ -10,6 +10,7 @@
 #include "frame/overlays/fade.h"
 #include "frame/overlays/mask.h"
 #include "frame/scenes/case/main_setting.h"
+#include "frame/scenes/case/main_top_scene.h"
 #include "frame/scenes/start_settings.h"
 #include "frame/sound/common_snd_player.h"
 #include "platform/controls/button.h"
@@ -46,6 +47,16 @@ void SceneBase::describe(Fields& fields) {
     fields("FirstButton", FirstButton)("Menus", Menus)("AutoEvents", AutoEvents)("IsFadeIn", IsFadeIn);
     fields("ReturnIcon", ReturnIcon)("ReturnEvent", ReturnEvent);
     fields("StartBGM", StartBGM)("BGM_Audio", BGM_Audio)("BGM_Loop", BGM_Loop);
+}
+
+void SceneBase::requireOneAmong(const std::vector<std::shared_ptr<SceneObject>>& roots) {
+    // The scene that plays a case starts by a class of its own.
+    const auto startsScene = [](const auto& root) {
+        return root->template get<SceneBase>() || root->template get<MainTopScene>();
+    };
+    if (std::ranges::none_of(roots, startsScene)) {
+        throw ContentError("no root object of this scene has a scene class, such as TitleScene");
+    }
 }
 
 void SceneBase::afterReading() {

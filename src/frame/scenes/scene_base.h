@@ -36,6 +36,10 @@ public:
 
     const std::vector<Handle<MainObjBase>>& getObjBases() const { return objBases_; }
 
+    /// For a scene that the game changes to: without a scene class, or `MainTopScene`, on a root object it would stay
+    /// black for ever. Throws `ContentError`.
+    static void requireOneAmong(const std::vector<std::shared_ptr<SceneObject>>& roots);
+
     /// The first object in the tree of `parent`, active or not, whose name contains `name`.
     static Handle<SceneObject> FindObjectWithNameFilter(const SceneObject& parent, std::string_view name);
 

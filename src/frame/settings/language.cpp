@@ -2,9 +2,11 @@
 
 #include "frame/log/debug.h"
 #include "platform/base/machine.h"
+#include "platform/base/per_run.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace casebook {
 namespace {
@@ -49,12 +51,27 @@ eLanguage candidateFor(platform::SystemLanguage system) {
     return eLanguage::Invalid;
 }
 
-} // namespace
-
-eLanguage LanguageParam::getCurrentLanguage() {
+eLanguage askTheSystem() {
     const eLanguage candidate = candidateFor(platform::machine().language);
     const bool isSpoken = PackageParam::getPackageType(candidate) == PackageParam::getCurrentPackage();
     return isSpoken ? candidate : PackageParam::getDefaultLanguage();
+}
+
+/// The system's language cannot change during a run. It is asked again only until its warnings can be heard.
+struct CurrentLanguage {
+    std::optional<eLanguage> language;
+    bool isHeard = false;
+};
+
+} // namespace
+
+eLanguage LanguageParam::getCurrentLanguage() {
+    auto& current = platform::perRun<CurrentLanguage>();
+    if (!current.language || (!current.isHeard && Debug::isDebugBuild())) {
+        current.isHeard = Debug::isDebugBuild();
+        current.language = askTheSystem();
+    }
+    return *current.language;
 }
 
 std::string LanguageParam::getLanguageName(eLanguage lang) {

@@ -4,6 +4,11 @@
 
 namespace platform {
 
+const FieldPlaces::Place* FieldPlaces::of(const void* value) const {
+    const auto place = places_.find(value);
+    return place == places_.end() ? nullptr : &place->second;
+}
+
 void Fields::read(const Node& map, FieldReader& reader, std::string_view owner) const {
     for (const Node& entry : map.asMap()) {
         const auto field = std::ranges::find(fields_, entry.key, &Field::name);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace platform {
@@ -24,6 +25,43 @@ using CloneMap = std::unordered_map<const Entity*, Entity*>;
 template <class T>
 struct FieldCodec;
 
+/// Where the values of a scene file were written, by the address of each value that was read: so that a check of
+/// what the file means can point at the line that says it.
+class FieldPlaces {
+public:
+    struct Place {
+        /// Lasts as long as the run.
+        const std::string* file;
+        int line;
+        /// The key of the map entry that held the value; empty for an item of a list.
+        std::string key;
+        const std::type_info* type;
+    };
+
+    template <class T>
+    void note(const T& value, const Node& node) {
+        places_.insert_or_assign(&value, Place{node.file, node.line, node.key, &typeid(T)});
+    }
+
+    /// Null for a value that was not read. A value that was moved after it was read, as by `afterReading`, has left
+    /// its place behind: look up only what stays where it was read.
+    const Place* of(const void* value) const;
+    /// Each value of type `T` that was read, with its place.
+    template <class T>
+    std::vector<std::pair<const T*, const Place*>> all() const {
+        std::vector<std::pair<const T*, const Place*>> found;
+        for (const auto& [value, place] : places_) {
+            if (*place.type == typeid(T)) {
+                found.emplace_back(static_cast<const T*>(value), &place);
+            }
+        }
+        return found;
+    }
+
+private:
+    std::unordered_map<const void*, Place> places_;
+};
+
 /// What reading a field needs from the file around it.
 class FieldReader {
 public:
@@ -38,6 +76,9 @@ public:
 
     template <class T>
     void read(T& value, const Node& node) {
+        if (places_) {
+            places_->note(value, node);
+        }
         node.blame([&] { FieldCodec<T>::read(value, node, *this); });
     }
 
@@ -47,6 +88,9 @@ public:
 
 protected:
     ~FieldReader() = default;
+
+    /// Null unless the caller asked where the values are.
+    FieldPlaces* places_ = nullptr;
 };
 
 template <class T>

@@ -49,10 +49,10 @@ std::vector<std::string> SceneLoader::names() const {
     return names;
 }
 
-void SceneLoader::load(std::string_view name, LoadMode mode) {
+void SceneLoader::load(std::string_view name, LoadMode mode, const Check& check) {
     // The caller's text may belong to something that this load destroys.
     const std::string ownName(name);
-    const auto roots = read(ownName);
+    const auto roots = read(ownName, check, nullptr);
     const auto unloaded = mode == LoadMode::Whole ? destroyAllScenes() : std::vector<std::string>();
     LoadedScene& scene = mode == LoadMode::Whole ? world().mainScene() : world().scenes().emplace_back();
     scene.name = ownName;
@@ -103,13 +103,22 @@ void SceneLoader::finishBackgroundLoads() {
     }
 }
 
-std::vector<std::shared_ptr<SceneObject>> SceneLoader::read(std::string_view name) const {
+std::vector<std::shared_ptr<SceneObject>> SceneLoader::draft(std::string_view name, FieldPlaces* places) const {
+    return read(name, {}, places);
+}
+
+std::vector<std::shared_ptr<SceneObject>> SceneLoader::read(std::string_view name, const Check& check,
+                                                            FieldPlaces* places) const {
     const auto file = files_.find(name);
     if (file == files_.end()) {
         throw ContentError(format("scenes/{}.yaml", name), 1, format("there is no scene \"{}\"", name));
     }
     try {
-        return readScene(ContentFile::named(file->second));
+        auto roots = readScene(ContentFile::named(file->second), places);
+        if (check) {
+            check(roots);
+        }
+        return roots;
     } catch (const ContentError& error) {
         throw error.hasPlace() ? error : ContentError(file->second, 1, error.what());
     }

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class FieldPlaces;
+
 enum class LoadMode { Whole, Additive };
 
 /// A background load. A routine can await it.
@@ -34,8 +36,14 @@ public:
     /// Every scene of the content, sorted.
     std::vector<std::string> names() const;
 
-    /// At once. A whole load first destroys every object that is not kept across loads.
-    void load(std::string_view name, LoadMode mode);
+    /// What a caller asks of a scene's roots beyond what the file says. A `ContentError` that it throws points at the
+    /// scene file.
+    using Check = std::function<void(const std::vector<std::shared_ptr<SceneObject>>& roots)>;
+
+    /// Reads and checks a scene without loading it. With `places`, also notes where its values were written.
+    std::vector<std::shared_ptr<SceneObject>> draft(std::string_view name, FieldPlaces* places = nullptr) const;
+    /// At once. A whole load first destroys every object that is not kept across loads; `check` runs before that.
+    void load(std::string_view name, LoadMode mode, const Check& check = {});
     /// Additively, at the start of the next frame.
     SceneLoad loadInBackground(std::string name);
 
@@ -52,7 +60,8 @@ public:
     void finishBackgroundLoads();
 
 private:
-    std::vector<std::shared_ptr<SceneObject>> read(std::string_view name) const;
+    std::vector<std::shared_ptr<SceneObject>> read(std::string_view name, const Check& check,
+                                                   FieldPlaces* places) const;
     std::vector<std::string> destroyAllScenes();
 
     TextMap<std::string> files_;

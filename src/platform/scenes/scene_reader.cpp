@@ -46,6 +46,8 @@ private:
 
 class SceneReader final : ValueReader {
 public:
+    explicit SceneReader(FieldPlaces* places) { places_ = places; }
+
     std::vector<std::shared_ptr<SceneObject>> readScene(const Node& file) {
         std::vector<std::shared_ptr<SceneObject>> roots;
         for (const Node& node : file.asList()) {
@@ -175,8 +177,8 @@ private:
 
 } // namespace
 
-std::vector<std::shared_ptr<SceneObject>> readScene(const ContentFile& file) {
-    return SceneReader().readScene(readWithTemplates(file));
+std::vector<std::shared_ptr<SceneObject>> readScene(const ContentFile& file, FieldPlaces* places) {
+    return SceneReader(places).readScene(readWithTemplates(file));
 }
 
 void readValueFile(const ContentFile& file, const std::function<void(const Node&, FieldReader&)>& read) {

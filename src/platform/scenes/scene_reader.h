@@ -5,7 +5,10 @@
 
 namespace platform {
 
-/// Reads and checks a scene file, and gives its root objects as drafts. Throws `ContentError`.
-std::vector<std::shared_ptr<SceneObject>> readScene(const ContentFile& file);
+class FieldPlaces;
+
+/// Reads and checks a scene file, and gives its root objects as drafts. Throws `ContentError`. With `places`, also
+/// notes where each value of the drafts was written.
+std::vector<std::shared_ptr<SceneObject>> readScene(const ContentFile& file, FieldPlaces* places = nullptr);
 
 } // namespace platform

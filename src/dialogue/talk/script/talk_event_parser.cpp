@@ -21,6 +21,8 @@ public:
     }
 
     void skip() { ++next_; }
+    std::string_view field(size_t index) const { return fields_.at(index); }
+    const TextFile& file() const { return file_; }
 
     template <class... Values>
     void take(Values&... values) {
@@ -49,11 +51,20 @@ private:
     size_t next_ = 0;
 };
 
+/// -1 leaves the talker as it stands; no other pose is below 0.
+void requirePose(const ScriptLine& line, size_t index, TalkParam::ePose pose) {
+    if (pose < TalkParam::ePose::Invalid) {
+        authoring::refuse(line.file(), line.field(index),
+                          format("there is no pose {}: -1 leaves the talker's pose as it is", line.field(index)));
+    }
+}
+
 void readArrangement(ScriptLine line, TalkEventInitParam& init) {
     TalkPositionParam place;
     auto pos = TalkParam::eTalkPosition::Invalid;
     line.skip();
     line.take(place.Talker, place.Pose, pos, init.initHeartType);
+    requirePose(line, 2, place.Pose);
     init.initPositioning.setParam(pos, place.Talker, place.Pose);
 }
 
@@ -61,10 +72,12 @@ TalkEventParam readTalkLine(ScriptLine line) {
     TalkEventParam p;
     line.take(p.messageID, p.talker, p.pose, p.pos, p.window, p.effType, p.arrowMsgID, p.arrowState, p.heartType,
               p.addFigureState, p.mouthCnt, p.fontScale);
+    requirePose(line, 2, p.pose);
     return p;
 }
 
-EventParserArray readTalk(const TextFile& file, std::string_view code, std::string_view block) {
+EventParserArray readTalk(const TextFile& file, std::string_view code, std::string_view block,
+                          std::vector<int>& lines) {
     EventParserArray talk{std::string(code)};
     std::string_view unfollowedInit;
     for (const std::string_view rawLine : authoring::split(block, "\n")) {
@@ -77,6 +90,7 @@ EventParserArray readTalk(const TextFile& file, std::string_view code, std::stri
             unfollowedInit = line;
         } else {
             talk.EventParam.push_back(readTalkLine(ScriptLine(file, line, 12)));
+            lines.push_back(authoring::lineOf(file, line));
             unfollowedInit = {};
         }
     }
@@ -87,7 +101,7 @@ EventParserArray readTalk(const TextFile& file, std::string_view code, std::stri
 }
 
 /// Reads the talk that `rest` begins with, and takes it off.
-EventParserArray takeTalk(const TextFile& file, std::string_view& rest) {
+EventParserArray takeTalk(const TextFile& file, std::string_view& rest, std::vector<int>& lines) {
     const size_t open = rest.find('[');
     const std::string_view code = authoring::trim(rest.substr(0, open));
     if (open == npos || code.find('\n') != npos) {
@@ -99,7 +113,7 @@ EventParserArray takeTalk(const TextFile& file, std::string_view& rest) {
     }
     const std::string_view block = rest.substr(open, close + 1 - open);
     rest.remove_prefix(close);
-    return readTalk(file, code, block);
+    return readTalk(file, code, block, lines);
 }
 
 } // namespace
@@ -109,12 +123,22 @@ void TalkEventParser::describe(Fields& fields) {
 }
 
 void TalkEventParser::afterReading() {
+    // Within its files a code stands once: a second talk would silently replace the first.
+    decltype(sources_) read;
     for (const auto& file : std::exchange(AuthoringTexts, {})) {
         executeParse(file.get());
         for (auto& [code, talk] : std::exchange(EventDic, {})) {
+            TalkSource& source = sources_.at(code);
+            if (const auto earlier = read.find(code); earlier != read.end()) {
+                throw ContentError(
+                    source.file, source.line,
+                    format("the talk {} is also in {}:{}", code, earlier->second.file, earlier->second.line));
+            }
+            read.emplace(code, std::move(source));
             EventArray.push_back(std::move(talk));
         }
     }
+    sources_ = std::move(read);
 }
 
 std::optional<EventParserArray> TalkEventParser::getEvent(std::string_view event_code) const {
@@ -126,6 +150,11 @@ std::optional<EventParserArray> TalkEventParser::getEvent(std::string_view event
     return talk->second;
 }
 
+const TalkEventParser::TalkSource* TalkEventParser::sourceOf(std::string_view event_code) const {
+    const auto source = sources_.find(event_code);
+    return source == sources_.end() ? nullptr : &source->second;
+}
+
 void TalkEventParser::load() {
     for (const EventParserArray& talk : EventArray) {
         EventDic[talk.eventCode] = talk;
@@ -135,22 +164,37 @@ void TalkEventParser::load() {
 void TalkEventParser::executeParse(const TextFile* scenario) {
     Debug::Log("Event Parse Start: {}", scenario ? scenario->name : "");
     EventDic.clear();
+    sources_.clear();
     if (!scenario) {
         Debug::Log("Not Set Scenario File {}", name());
         return;
     }
     std::string_view rest = scenario->text;
+    authoring::requireText(*scenario, rest);
+    if (authoring::trim(rest).empty()) {
+        authoring::refuse(*scenario, rest, "this talk script holds no talk");
+    }
     const size_t prefix = rest.find(Prefix);
     if (prefix == npos) {
-        Debug::Log("Invalid Text Asset!! {}", name());
+        authoring::refuse(*scenario, rest, format("a talk script begins with a line \"{}\"", Prefix));
     }
-    rest.remove_prefix(prefix == npos ? std::min<size_t>(10, rest.size()) : prefix + Prefix.size());
+    rest.remove_prefix(prefix + Prefix.size());
 
     decltype(EventDic) talks;
     for (size_t start = rest.find("ev"); start != npos; start = rest.find("ev")) {
         rest.remove_prefix(start);
-        const EventParserArray talk = takeTalk(*scenario, rest);
-        talks[talk.eventCode] = talk;
+        TalkSource source{scenario->name, authoring::lineOf(*scenario, rest), {}};
+        EventParserArray talk = takeTalk(*scenario, rest, source.lines);
+        if (talks.contains(talk.eventCode)) {
+            throw ContentError(
+                source.file, source.line,
+                format("the talk {} is also on line {}", talk.eventCode, sources_.at(talk.eventCode).line));
+        }
+        sources_.insert_or_assign(talk.eventCode, std::move(source));
+        talks.emplace(talk.eventCode, std::move(talk));
+    }
+    if (talks.empty()) {
+        authoring::refuse(*scenario, scenario->text, "this talk script holds no talk");
     }
     EventDic = std::move(talks);
 }

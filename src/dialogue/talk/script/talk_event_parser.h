@@ -30,8 +30,18 @@ public:
     std::optional<EventParserArray> getEvent(std::string_view event_code) const;
     /// Makes `EventArray` the talks that are found. Of two with one code the later wins.
     void load();
-    /// Makes the talks of that text the ones that are found. A malformed text throws `ContentError`, and leaves none.
+    /// Makes the talks of that text the ones that are found. A malformed text throws `ContentError`, and leaves none;
+    /// so do one without a talk, or without `Prefix`, and a code that stands twice.
     void executeParse(const platform::TextFile* scenario);
+    /// Where a talk that was read from a file was written: its code's line, and each talk line's.
+    struct TalkSource {
+        std::string file;
+        int line = 0;
+        std::vector<int> lines;
+    };
+    /// Null for a talk written in place.
+    const TalkSource* sourceOf(std::string_view event_code) const;
+
     /// Makes the talks that are found the new `EventArray`.
     void save();
     void debugOutputDictionary() const;
@@ -40,6 +50,7 @@ private:
     void created() override { load(); }
 
     std::map<std::string, EventParserArray, std::less<>> EventDic;
+    std::map<std::string, TalkSource, std::less<>> sources_;
 };
 
 } // namespace casebook

@@ -1,6 +1,7 @@
 #include "frame/scenes/case/main_top_scene.h"
 
 #include "debug/hooks.h"
+#include "dialogue/case_references.h"
 #include "dialogue/talk/stage/talk_resources.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
@@ -150,6 +151,7 @@ Routine MainTopScene::loadStandardScenes() {
 Routine MainTopScene::loadSettingScene() {
     debugDrawTime("Load Setting Scenes ");
     co_await loadMysteryScene(eMainScenes::Setting);
+    warnOfUnknownReferences(SaveDataMediator::Instance()->getCurrentSelectMysteryID());
     debugDrawTime("Finish Load Setting  Scenes ");
     co_await untilFound(&MainSetting::isAwaked, "MainSetting Not Awaked");
     co_await MainSetting::setUpCards();
