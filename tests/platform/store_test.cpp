@@ -1,8 +1,8 @@
 #include "platform/store/store.h"
+#include "support/files_on_disk.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,33 +15,16 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using casebook::test::bytesOf;
+using casebook::test::Files;
+using casebook::test::filesIn;
+using casebook::test::FullDisk;
+using casebook::test::putBack;
+using casebook::test::setImmutable;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
-
-std::string bytesOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-/// Makes every write to a file fail, as a full disk does. Unlike permissions, this binds root too.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit before_{};
-};
 
 class KeyValueStore : public testing::Test {
 protected:
@@ -167,6 +150,40 @@ TEST_F(KeyValueStore, AFileWithoutPermissionIsAnErrorAndStaysInPlace) {
         ASSERT_EQ(seteuid(user), 0);
     }
     fs::permissions(file, fs::perms::owner_all);
+    EXPECT_EQ(open().getInt("progress"), 7);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(KeyValueStore, ALogThatCannotBeWrittenIsAnErrorAndStaysInPlace) {
+    Files killed;
+    {
+        Store store = open();
+        store.setInt("progress", 7);
+        store.commit();
+        killed = filesIn(folder);
+    }
+    putBack(folder, killed);
+    ASSERT_THAT(killed, testing::Contains(testing::Key("save.db-wal")));
+    const fs::path log = folder / "save.db-wal";
+    const auto expectRefusal = [&] {
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<StoreError>(HasSubstr("save.db: cannot open the save data: its log "
+                                                                         "save.db-wal cannot be written")));
+    };
+
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(file, fs::perms::all);
+    fs::permissions(log, fs::perms::owner_read | fs::perms::others_read);
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    expectRefusal();
+    ASSERT_EQ(seteuid(user), 0);
+    fs::permissions(log, fs::perms::owner_all);
+
+    if (setImmutable(log, true)) {
+        expectRefusal();
+        ASSERT_TRUE(setImmutable(log, false));
+    }
+    EXPECT_EQ(filesIn(folder), killed);
     EXPECT_EQ(open().getInt("progress"), 7);
     EXPECT_THAT(reports, IsEmpty());
 }

@@ -30,7 +30,7 @@ using StoreValues = std::map<std::string, StoreValue, std::less<>>;
 class Store {
 public:
     /// Opens the store in `folder`, making both if need be, or throws `StoreError`. A damaged file is moved aside and
-    /// reported, and a new one is begun.
+    /// reported, and a new one is begun. A store that cannot be written, its log included, is refused.
     Store(const std::filesystem::path& folder, std::function<void(std::string)> reportError);
     /// Does not commit: what is left belongs to a frame that never ended.
     ~Store();

@@ -115,6 +115,20 @@ StoreError cannotOpen(const fs::path& path, std::string_view reason) {
     return StoreError(fmt::format("{}: cannot open the save data: {}", path.string(), reason));
 }
 
+/// SQLite reads through a log that it cannot write, and then fails at every commit.
+void checkLogIsWritable(const fs::path& database) {
+    const fs::path log = logOf(database);
+    if (!fs::exists(fs::symlink_status(log))) {
+        return;
+    }
+    const int descriptor = ::open(log.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        throw SqlError(SQLITE_READONLY,
+                       fmt::format("its log {} cannot be written: {}", log.filename().string(), std::strerror(errno)));
+    }
+    close(descriptor);
+}
+
 } // namespace
 
 StoreFile::FolderLock::FolderLock(const fs::path& folder) {
@@ -209,6 +223,7 @@ StoreValues StoreFile::load() {
     if (!fs::exists(fs::symlink_status(path_)) || fs::file_size(path_) == 0) {
         throw SqlError(SQLITE_CORRUPT, "the file is empty or gone");
     }
+    checkLogIsWritable(path_);
     connect(path_, SQLITE_OPEN_READWRITE);
     checkIntegrity(database_.get());
     StoreValues values = readAll(database_.get());
