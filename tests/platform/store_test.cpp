@@ -188,6 +188,20 @@ TEST_F(KeyValueStore, ALogThatCannotBeWrittenIsAnErrorAndStaysInPlace) {
     EXPECT_THAT(reports, IsEmpty());
 }
 
+TEST_F(KeyValueStore, FoldsItsLogIntoTheFileAsItGoes) {
+    Store store = open();
+    std::uintmax_t largestLog = 0;
+    for (int frame = 0; frame < 500; ++frame) {
+        for (int key = 0; key < 20; ++key) {
+            store.setString("key" + std::to_string((frame * 7 + key) % 400), std::string(frame % 30, 'x'));
+        }
+        ASSERT_TRUE(store.commit());
+        largestLog = std::max(largestLog, fs::file_size(folder / "save.db-wal"));
+    }
+    EXPECT_LE(largestLog, 40U << 10);
+    RecordProperty("largest log", std::to_string(largestLog));
+}
+
 /// Each frame replaces every key, and spans several pages of the file.
 void writeFrame(Store& store, int frame) {
     store.deleteAll();

@@ -228,6 +228,9 @@ StoreValues StoreFile::load() {
     checkIntegrity(database_.get());
     StoreValues values = readAll(database_.get());
     execute(database_.get(), "PRAGMA journal_mode = WAL");
+    // The log is folded into the file every few pages, and cut back after, so that it cannot fill a small disk.
+    execute(database_.get(), "PRAGMA wal_autocheckpoint = 4");
+    execute(database_.get(), "PRAGMA journal_size_limit = 16384");
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return values;
 }

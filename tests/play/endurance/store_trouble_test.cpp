@@ -34,5 +34,20 @@ TEST_F(StoreTrouble, ALogThatCannotBeWrittenStopsTheGameBeforePlayBegins) {
     player.readUntilFreeInSpot();
 }
 
+TEST_F(StoreTrouble, TheStoreFitsInAFolderOf64KBWhileBothCasesAreSolved) {
+    std::uintmax_t largest = 0;
+    player.afterEachFrame = [&] {
+        std::uintmax_t bytes = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(options.saveFolder)) {
+            bytes += entry.file_size();
+        }
+        largest = std::max(largest, bytes);
+    };
+    Walkthrough(player, 1).solve();
+    player.afterEachFrame = {};
+    EXPECT_LE(largest, 48U << 10);
+    RecordProperty("largest folder", std::to_string(largest));
+}
+
 } // namespace
 } // namespace casebook::test
