@@ -188,6 +188,40 @@ TEST_F(KeyValueStore, ALogThatCannotBeWrittenIsAnErrorAndStaysInPlace) {
     EXPECT_THAT(reports, IsEmpty());
 }
 
+TEST_F(KeyValueStore, StartingAfreshKeepsTheOldFileUntouchedBesideTheNewOne) {
+    open().startAfresh("there is nothing to keep");
+    EXPECT_FALSE(fs::exists(folder / "save.db.damaged-1"));
+    EXPECT_THAT(reports, IsEmpty());
+
+    saveProgress();
+    {
+        Store store = open();
+        const Files found = filesIn(folder);
+        store.setInt("uncommitted", 1);
+        store.startAfresh("it is of another version");
+        EXPECT_THAT(store.keys(), IsEmpty());
+        EXPECT_EQ(store.keptCopy(), folder / "save.db.damaged-1");
+        EXPECT_THAT(reports, ElementsAre(HasSubstr("save.db: it is of another version; it is kept as "
+                                                   "save.db.damaged-1 and a new one is begun")));
+        for (const auto& [name, bytes] : found) {
+            EXPECT_EQ(bytesOf(folder / std::string(name).replace(0, 7, "save.db.damaged-1")), bytes) << name;
+        }
+        store.setInt("begun", 1);
+        store.commit();
+    }
+    EXPECT_THAT(open().keys(), ElementsAre("begun"));
+
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directory(elsewhere);
+    for (const char* log : {"", "-wal"}) {
+        if (fs::exists(folder / ("save.db.damaged-1" + std::string(log)))) {
+            fs::rename(folder / ("save.db.damaged-1" + std::string(log)), elsewhere / ("save.db" + std::string(log)));
+        }
+    }
+    const Store kept(elsewhere, {});
+    EXPECT_THAT(kept.keys(), ElementsAre("progress"));
+}
+
 TEST_F(KeyValueStore, FoldsItsLogIntoTheFileAsItGoes) {
     Store store = open();
     std::uintmax_t largestLog = 0;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,12 @@ public:
     void setString(std::string_view key, std::string value);
     void deleteKey(std::string_view key);
     void deleteAll();
+    /// Moves the file aside untouched, as a damaged one is, reports why, and goes on with an empty store; what was not
+    /// committed is dropped. A store that holds nothing is only emptied. Throws `StoreError` when that fails, so that
+    /// the only copy is never wiped.
+    void startAfresh(std::string_view why);
+    /// Where this run has put the store that it found, if it moved it aside: at opening or by `startAfresh`.
+    const std::optional<std::filesystem::path>& keptCopy() const;
 
     /// Returns whether the disk is now up to date. After a failure the changes stay pending for the next call, and
     /// only the first failure of a series is reported.

@@ -192,6 +192,20 @@ void StoreFile::write(const std::set<std::string>& keys, const StoreValues& valu
     throw StoreError(fmt::format("{}: cannot write the save data: {}", path_.string(), error.what()));
 }
 
+void StoreFile::startAfresh(std::string_view why, const std::function<void(std::string)>& report) try {
+    if (!holdsAnything()) {
+        return;
+    }
+    // Closing would fold the log into the file, which is to stay as it was.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    report(fmt::format("{}: {}; it is kept as {} and a new one is begun", path_.string(), why,
+                       moveAside().filename().string()));
+    create();
+    load();
+} catch (const std::runtime_error& error) {
+    throw StoreError(fmt::format("{}: cannot set the save data aside: {}", path_.string(), error.what()));
+}
+
 void StoreFile::connect(const fs::path& path, int flags) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
@@ -235,6 +249,10 @@ StoreValues StoreFile::load() {
     return values;
 }
 
+bool StoreFile::holdsAnything() {
+    return Statement(database_.get(), "SELECT 1 FROM entries LIMIT 1").nextRow();
+}
+
 fs::path StoreFile::moveAside() {
     database_.reset();
     fs::path aside;
@@ -246,6 +264,7 @@ fs::path StoreFile::moveAside() {
             fs::rename(withSuffix(path_, suffix), withSuffix(aside, suffix));
         }
     }
+    keptCopy_ = aside;
     return aside;
 }
 

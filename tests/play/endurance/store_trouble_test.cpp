@@ -9,10 +9,124 @@ namespace casebook::test {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Store;
 using platform::StoreError;
 using testing::HasSubstr;
 
-using StoreTrouble = StoredGame;
+/// How SQLite writes the row of "ver" = 1: the sizes of the row's header, of a text of three bytes and of the number
+/// 1, which takes no bytes of its own, and then the text.
+constexpr std::string_view versionRow("\x03\x13\x09ver", 6);
+
+class StoreTrouble : public StoredGame {
+protected:
+    const fs::path file = options.saveFolder / "save.db";
+    const fs::path keptCopy = options.saveFolder / "save.db.damaged-1";
+
+    /// A player in the first slot who has begun the first case and roams its spot. The game is then closed in good
+    /// order, which folds the store's log into its file.
+    void saveProgressAndClose() {
+        player.reachSpot();
+        engine->close();
+        engine.reset();
+    }
+
+    /// Taps through the notice that comes before anything else.
+    void readOfTheKeptCopy(std::string_view shot) {
+        player.waitForText("Your notebooks could not be read");
+        player.wait(1);
+        EXPECT_FALSE(player.reads("How to play"));
+        player.shot(shot);
+        player.tapScreen();
+        player.waitForText("save.db.damaged-1");
+        EXPECT_TRUE(player.reads(options.saveFolder.filename().string()));
+        player.wait(1);
+        player.shot(format("{}_where", shot));
+        player.tapScreen();
+    }
+
+};
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path& file)> apply;
+};
+
+/// Rewrites the store as the game would, with one value changed.
+std::function<void(const fs::path&)> withVersion(std::optional<platform::StoreValue> version) {
+    return [version](const fs::path& file) {
+        Store store(file.parent_path(), [](const std::string& error) { ADD_FAILURE() << error; });
+        if (!version) {
+            store.deleteKey("ver");
+        } else if (const auto* text = std::get_if<std::string>(&*version)) {
+            store.setString("ver", *text);
+        } else {
+            store.setInt("ver", std::get<int>(*version));
+        }
+        store.commit();
+    };
+}
+
+/// Changes one byte of the row of the version in the file itself.
+std::function<void(const fs::path&)> flipInVersionRow(std::size_t offset, char bit) {
+    return [offset, bit](const fs::path& file) {
+        std::string bytes = bytesOf(file);
+        const std::size_t row = bytes.find(versionRow);
+        ASSERT_NE(row, std::string::npos);
+        bytes[row + offset] ^= bit;
+        writeBytes(file, bytes);
+    };
+}
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedStore : public StoreTrouble, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStore, IsKeptUntouchedAndThePlayerIsToldWhere) {
+    saveProgressAndClose();
+    GetParam().apply(file);
+    const std::string damaged = bytesOf(file);
+
+    player.launch();
+    readOfTheKeptCopy(format("kept_store_{}", GetParam().name));
+    player.reachTitle();
+    EXPECT_EQ(bytesOf(keptCopy), damaged);
+
+    player.restart();
+    player.reachTitle();
+    EXPECT_FALSE(player.reads("could not be read"));
+    EXPECT_FALSE(fs::exists(options.saveFolder / "save.db.damaged-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedStore,
+    testing::Values(Damage{"AnotherVersion", withVersion(2)}, Damage{"NoVersion", withVersion(std::nullopt)},
+                    Damage{"VersionAsText", withVersion("1")}, Damage{"VersionFlippedToZero", flipInVersionRow(2, 1)},
+                    Damage{"VersionKeyFlipped", flipInVersionRow(4, 2)},
+                    Damage{"SecondHalfOverwritten",
+                           [](const fs::path& file) {
+                               std::string bytes = bytesOf(file);
+                               std::fill(bytes.begin() + std::ssize(bytes) / 2, bytes.end(), '\xAA');
+                               writeBytes(file, bytes);
+                           }}),
+    [](const auto& damage) { return damage.param.name; });
+
+TEST_F(StoreTrouble, TheOldProgressCanBeTakenUpFromTheKeptCopy) {
+    saveProgressAndClose();
+    withVersion(0)(file);
+    player.launch();
+    readOfTheKeptCopy("kept_store");
+    player.reachTitle();
+    engine->close();
+    engine.reset();
+
+    fs::rename(keptCopy, file);
+    withVersion(1)(file);
+    player.launch();
+    player.continueCase(0);
+    player.readUntilFreeInSpot();
+}
 
 TEST_F(StoreTrouble, ALogThatCannotBeWrittenStopsTheGameBeforePlayBegins) {
     player.reachSpot();
