@@ -59,6 +59,12 @@ Routine SaveDataMediator::setup() {
     bEndSetup = true;
 }
 
+void SaveDataMediator::everyFrame() {
+    if (bEndSetup) {
+        savingWatch_.everyFrame();
+    }
+}
+
 Routine SaveDataMediator::loadSlots() {
     for (SaveSlotData& slot : saveSlots_) {
         co_await run(slot.getGameData().load());

@@ -77,6 +77,7 @@ public:
 
 private:
     void becameInstance() override;
+    void everyFrame() override;
     void wentToBackground() override;
     void cameToForeground() override;
 
@@ -92,6 +93,7 @@ private:
     std::shared_ptr<SaveMysteryData> currentMysteryData;
     eCountPlayTimestate countPlayTiemState = eCountPlayTimestate::NoCount;
     platform::LocalTime StartPlayTimeDate;
+    SavingWatch savingWatch_;
 };
 
 /// The record of the mystery being played. Null outside a mystery, and while there is no mediator.

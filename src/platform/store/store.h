@@ -57,6 +57,8 @@ public:
     /// Returns whether the disk is now up to date. After a failure the changes stay pending for the next call, and
     /// only the first failure of a series is reported.
     bool commit();
+    /// Whether the last commit that had something to write failed. What it could not write is still pending.
+    bool isFailing() const { return failing_; }
 
     /// In ascending order.
     std::vector<std::string> keys() const;

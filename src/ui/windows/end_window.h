@@ -6,7 +6,7 @@
 namespace casebook {
 
 /// The quit window, which the back key opens and closes. Game time stands still while it is open. Its parts are below
-/// its child "window".
+/// its child "window". While saving fails, its question says that the latest progress would be lost.
 class EndWindow final : public Service<EndWindow, YesNoWindow> {
 public:
     bool isEndWindowOpen() const { return windowObj && windowObj->isActive(); }
@@ -18,8 +18,10 @@ public:
 private:
     Routine firstRun() override;
     void everyFrame() override;
+    void askWhatHolds();
 
     Handle<SceneObject> windowObj;
+    int question_ = 0;
 };
 
 } // namespace casebook

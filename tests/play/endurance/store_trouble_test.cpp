@@ -3,6 +3,7 @@
 
 #include "platform/store/current_store.h"
 #include "play/endurance/stored_game.h"
+#include "save/save_data_mediator.h"
 #include "support/files_on_disk.h"
 
 namespace casebook::test {
@@ -44,6 +45,31 @@ protected:
         player.tapScreen();
     }
 
+    /// Taking one runs no frame, so the store cannot tell that the disk had room for it.
+    void shot(std::string_view name) {
+        const bool wasFull = fullDisk.has_value();
+        fullDisk.reset();
+        player.shot(name);
+        if (wasFull) {
+            fullDisk.emplace();
+        }
+    }
+
+    /// Taps through the notice of failing saves, which comes once the game waits for the player.
+    void readThatSavingFails(std::string_view shotName = {}) {
+        int number = 0;
+        for (const char* page : {"Your notebooks cannot be written to", "lost if you quit"}) {
+            player.waitForText(page);
+            EXPECT_TRUE(platform::store().isFailing());
+            player.wait(1);
+            if (!shotName.empty()) {
+                shot(format("{}_{}", shotName, ++number));
+            }
+            player.tapScreen();
+        }
+    }
+
+    std::optional<FullDisk> fullDisk;
 };
 
 struct Damage {
@@ -146,6 +172,48 @@ TEST_F(StoreTrouble, ALogThatCannotBeWrittenStopsTheGameBeforePlayBegins) {
     player.launch();
     player.continueCase(0);
     player.readUntilFreeInSpot();
+}
+
+TEST_F(StoreTrouble, SavingThatKeepsFailingIsToldAndSoIsAQuitThatWouldLoseIt) {
+    player.reachSpot();
+    player.goToPoint("point_window");
+    fullDisk.emplace();
+    player.collect("obj001_evi_001_1");
+    readThatSavingFails("saving_fails");
+    player.waitFor("overview_button");
+    player.pressKey(platform::Key::Back);
+    player.waitForText("Your latest progress is not saved");
+    shot("quit_losing_progress");
+    player.tap("quit_window/no");
+
+    fullDisk.reset();
+    player.wait(1);
+    EXPECT_FALSE(platform::store().isFailing());
+    player.pressKey(platform::Key::Back);
+    player.waitForText("Quit the game?");
+    player.tap("quit_window/no");
+
+    fullDisk.emplace();
+    player.collect("obj001_evi_002");
+    readThatSavingFails();
+    player.pressKey(platform::Key::Back);
+    player.tap("quit_window/yes");
+    EXPECT_TRUE(player.hasQuit());
+    EXPECT_THAT([this] { engine->close(); }, testing::ThrowsMessage<StoreError>(HasSubstr("latest progress is lost")));
+}
+
+TEST_F(StoreTrouble, AWriteThatTheNextFrameMendsSaysNothing) {
+    player.reachSpot();
+    fullDisk.emplace();
+    SaveDataMediator::Instance()->getSystemData().saveBGMVolume(0.5f);
+    player.waitFrames(1);
+    ASSERT_TRUE(platform::store().isFailing());
+    fullDisk.reset();
+    player.wait(5);
+    EXPECT_FALSE(player.reads("cannot be written"));
+    player.pressKey(platform::Key::Back);
+    player.waitForText("Quit the game?");
+    EXPECT_FALSE(player.reads("not saved"));
 }
 
 TEST_F(StoreTrouble, TheStoreFitsInAFolderOf64KBWhileBothCasesAreSolved) {
