@@ -5,6 +5,7 @@
 #include "frame/events/event_player.h"
 #include "frame/events/event_wait_touch.h"
 #include "platform/graphics/renderer.h"
+#include "ui/windows/end_window.h"
 
 namespace casebook {
 namespace {
@@ -37,8 +38,12 @@ Routine SystemWindow::draw(int msg_id) {
     co_await drawPages(getMessageDrawInfo(msg_id));
 }
 
+// The quit window sets the time scale to 1 when it closes, so a notice waits for it.
 Routine SystemWindow::drawNotice(std::vector<MessageDrawInfo> pages) {
-    co_await until([this] { return !isShowing(); });
+    co_await until([this] {
+        const auto quitWindow = EndWindow::Instance();
+        return !isShowing() && !(quitWindow && quitWindow->isEndWindowOpen());
+    });
     const float timeScale = frameClock().timeScale();
     frameClock().setTimeScale(0);
     const BorrowedBlockPlane plane;

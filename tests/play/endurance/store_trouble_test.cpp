@@ -5,6 +5,7 @@
 #include "play/endurance/stored_game.h"
 #include "save/save_data_mediator.h"
 #include "support/files_on_disk.h"
+#include "ui/windows/end_window.h"
 
 namespace casebook::test {
 namespace {
@@ -152,6 +153,20 @@ TEST_F(StoreTrouble, TheOldProgressCanBeTakenUpFromTheKeptCopy) {
     player.launch();
     player.continueCase(0);
     player.readUntilFreeInSpot();
+}
+
+TEST_F(StoreTrouble, TheNoticeAtLaunchWaitsForAQuitWindowThatOpenedFirst) {
+    saveProgressAndClose();
+    withVersion(0)(file);
+    player.launch();
+    player.waitUntil("the quit window can open",
+                     [] { return EndWindow::isInstance() && EndWindow::Instance()->isStarted(); });
+    ASSERT_FALSE(player.reads("could not be read"));
+    player.pressKey(platform::Key::Back);
+    player.waitForText("Quit the game?");
+    player.tap("quit_window/no");
+    readOfTheKeptCopy("kept_store_after_quit_window");
+    player.reachTitle();
 }
 
 TEST_F(StoreTrouble, ALogThatCannotBeWrittenStopsTheGameBeforePlayBegins) {
