@@ -131,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Damage{"AnotherVersion", withVersion(2)}, Damage{"NoVersion", withVersion(std::nullopt)},
                     Damage{"VersionAsText", withVersion("1")}, Damage{"VersionFlippedToZero", flipInVersionRow(2, 1)},
                     Damage{"VersionKeyFlipped", flipInVersionRow(4, 2)},
+                    Damage{"LastByteOfVersionCut",
+                           [](const fs::path& file) {
+                               std::string bytes = bytesOf(file);
+                               ASSERT_TRUE(bytes.ends_with(versionRow)) << bytes.size() - bytes.find(versionRow);
+                               bytes.pop_back();
+                               writeBytes(file, bytes);
+                           }},
                     Damage{"SecondHalfOverwritten",
                            [](const fs::path& file) {
                                std::string bytes = bytesOf(file);
