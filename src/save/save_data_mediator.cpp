@@ -26,19 +26,20 @@ void SaveDataMediator::becameInstance() {
 }
 
 void SaveDataMediator::checkVersion() {
-    if (store().hasKey(SaveDataStrings::verName)) {
-        const int stored = store().getInt(SaveDataStrings::verName);
-        Debug::Log("SaveVersion = {}", stored);
-        if (stored == Version) {
-            return;
-        }
-        Debug::LogWarning("Clear SaveData !!!! VerUp -> {} to {}", stored, Version);
+    if (!store().hasKey(SaveDataStrings::verName)) {
+        clearSaveData("the save data has no version");
+        return;
     }
-    clearSaveData();
+    const int stored = store().getInt(SaveDataStrings::verName);
+    Debug::Log("SaveVersion = {}", stored);
+    if (stored != Version) {
+        Debug::LogWarning("Clear SaveData !!!! VerUp -> {} to {}", stored, Version);
+        clearSaveData(format("the save data is of version {}, not {}", stored, Version));
+    }
 }
 
-void SaveDataMediator::clearSaveData() {
-    store().deleteAll();
+void SaveDataMediator::clearSaveData(std::string_view why) {
+    store().startAfresh(why);
     store().setInt(SaveDataStrings::verName, Version);
 }
 
@@ -52,7 +53,16 @@ Routine SaveDataMediator::setup() {
         co_await resetForFirstRun();
     }
     allRecreateEnvData();
+    if (const auto& copy = store().keptCopy()) {
+        co_await run(tellOfKeptSaveData(*copy));
+    }
     bEndSetup = true;
+}
+
+void SaveDataMediator::everyFrame() {
+    if (bEndSetup) {
+        savingWatch_.everyFrame();
+    }
 }
 
 Routine SaveDataMediator::loadSlots() {

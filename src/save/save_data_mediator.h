@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/service.h"
+#include "save/save_notices.h"
 #include "save/slots/save_slot_data.h"
 #include "save/slots/save_system_data.h"
 
@@ -19,7 +20,7 @@ public:
 
     enum class eCountPlayTimestate { NoCount, Counting, Pausing };
 
-    /// The version of the save format. A store of any other version is wiped.
+    /// The version of the save format. A store of any other version is set aside, and the game begins afresh.
     int Version = 0;
     int ReleaseVersion = 2;
     SaveSystemData SystemData;
@@ -76,11 +77,13 @@ public:
 
 private:
     void becameInstance() override;
+    void everyFrame() override;
     void wentToBackground() override;
     void cameToForeground() override;
 
     void checkVersion();
-    void clearSaveData();
+    /// Keeps what the store held beside the new one, and tells why.
+    void clearSaveData(std::string_view why);
     Routine setup();
     Routine resetForFirstRun();
     Routine loadSlots();
@@ -90,6 +93,7 @@ private:
     std::shared_ptr<SaveMysteryData> currentMysteryData;
     eCountPlayTimestate countPlayTiemState = eCountPlayTimestate::NoCount;
     platform::LocalTime StartPlayTimeDate;
+    SavingWatch savingWatch_;
 };
 
 /// The record of the mystery being played. Null outside a mystery, and while there is no mediator.

@@ -1,8 +1,8 @@
 #include "platform/store/store.h"
+#include "support/files_on_disk.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,33 +15,16 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using casebook::test::bytesOf;
+using casebook::test::Files;
+using casebook::test::filesIn;
+using casebook::test::FullDisk;
+using casebook::test::putBack;
+using casebook::test::setImmutable;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
-
-std::string bytesOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-/// Makes every write to a file fail, as a full disk does. Unlike permissions, this binds root too.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit before_{};
-};
 
 class KeyValueStore : public testing::Test {
 protected:
@@ -169,6 +152,88 @@ TEST_F(KeyValueStore, AFileWithoutPermissionIsAnErrorAndStaysInPlace) {
     fs::permissions(file, fs::perms::owner_all);
     EXPECT_EQ(open().getInt("progress"), 7);
     EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(KeyValueStore, ALogThatCannotBeWrittenIsAnErrorAndStaysInPlace) {
+    Files killed;
+    {
+        Store store = open();
+        store.setInt("progress", 7);
+        store.commit();
+        killed = filesIn(folder);
+    }
+    putBack(folder, killed);
+    ASSERT_THAT(killed, testing::Contains(testing::Key("save.db-wal")));
+    const fs::path log = folder / "save.db-wal";
+    const auto expectRefusal = [&] {
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<StoreError>(HasSubstr("save.db: cannot open the save data: its log "
+                                                                         "save.db-wal cannot be written")));
+    };
+
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(file, fs::perms::all);
+    fs::permissions(log, fs::perms::owner_read | fs::perms::others_read);
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    expectRefusal();
+    ASSERT_EQ(seteuid(user), 0);
+    fs::permissions(log, fs::perms::owner_all);
+
+    if (setImmutable(log, true)) {
+        expectRefusal();
+        ASSERT_TRUE(setImmutable(log, false));
+    }
+    EXPECT_EQ(filesIn(folder), killed);
+    EXPECT_EQ(open().getInt("progress"), 7);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(KeyValueStore, StartingAfreshKeepsTheOldFileUntouchedBesideTheNewOne) {
+    open().startAfresh("there is nothing to keep");
+    EXPECT_FALSE(fs::exists(folder / "save.db.damaged-1"));
+    EXPECT_THAT(reports, IsEmpty());
+
+    saveProgress();
+    {
+        Store store = open();
+        const Files found = filesIn(folder);
+        store.setInt("uncommitted", 1);
+        store.startAfresh("it is of another version");
+        EXPECT_THAT(store.keys(), IsEmpty());
+        EXPECT_EQ(store.keptCopy(), folder / "save.db.damaged-1");
+        EXPECT_THAT(reports, ElementsAre(HasSubstr("save.db: it is of another version; it is kept as "
+                                                   "save.db.damaged-1 and a new one is begun")));
+        for (const auto& [name, bytes] : found) {
+            EXPECT_EQ(bytesOf(folder / std::string(name).replace(0, 7, "save.db.damaged-1")), bytes) << name;
+        }
+        store.setInt("begun", 1);
+        store.commit();
+    }
+    EXPECT_THAT(open().keys(), ElementsAre("begun"));
+
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directory(elsewhere);
+    for (const char* log : {"", "-wal"}) {
+        if (fs::exists(folder / ("save.db.damaged-1" + std::string(log)))) {
+            fs::rename(folder / ("save.db.damaged-1" + std::string(log)), elsewhere / ("save.db" + std::string(log)));
+        }
+    }
+    const Store kept(elsewhere, {});
+    EXPECT_THAT(kept.keys(), ElementsAre("progress"));
+}
+
+TEST_F(KeyValueStore, FoldsItsLogIntoTheFileAsItGoes) {
+    Store store = open();
+    std::uintmax_t largestLog = 0;
+    for (int frame = 0; frame < 500; ++frame) {
+        for (int key = 0; key < 20; ++key) {
+            store.setString("key" + std::to_string((frame * 7 + key) % 400), std::string(frame % 30, 'x'));
+        }
+        ASSERT_TRUE(store.commit());
+        largestLog = std::max(largestLog, fs::file_size(folder / "save.db-wal"));
+    }
+    EXPECT_LE(largestLog, 40U << 10);
+    RecordProperty("largest log", std::to_string(largestLog));
 }
 
 /// Each frame replaces every key, and spans several pages of the file.

@@ -1,4 +1,5 @@
 #include "platform/store/store.h"
+#include "support/files_on_disk.h"
 #include "window/program_test.h"
 
 #include <csignal>
@@ -58,6 +59,26 @@ TEST_F(StartUp, ASecondCopyOnTheUsersStoreIsRefused) {
     Process game = launch({invisibly});
     EXPECT_EQ(game.exitStatus(), 1);
     EXPECT_THAT(game.output(), isOneLineWith("in use"));
+}
+
+TEST_F(StartUp, AStoreWhoseLogCannotBeWrittenIsRefused) {
+    const std::filesystem::path saveFolder = folder.path() / "casebook";
+    Files killed;
+    {
+        platform::Store store(saveFolder, {});
+        store.setInt("ver", 1);
+        store.commit();
+        killed = filesIn(saveFolder);
+    }
+    putBack(saveFolder, killed);
+    if (!setImmutable(saveFolder / "save.db-wal", true)) {
+        GTEST_SKIP() << "This file system cannot make a file immutable.";
+    }
+    Process game = launch({invisibly});
+    EXPECT_EQ(game.exitStatus(), 1);
+    EXPECT_THAT(game.output(), isOneLineWith("its log save.db-wal cannot be written"));
+    ASSERT_TRUE(setImmutable(saveFolder / "save.db-wal", false));
+    EXPECT_EQ(filesIn(saveFolder), killed);
 }
 
 TEST_F(StartUp, WithoutASoundDeviceItWarnsOnceAndRunsUntilItIsToldToEnd) {

@@ -72,19 +72,29 @@ std::vector<MessageDrawInfo> MessageDrawer::getMessageInfo(int msg_id) {
     if (!label_) {
         return {};
     }
-    label_->setCharacterSize(initCharacterSize);
     std::vector<MessageDrawInfo> pages;
     for (const Message& page : MessageResource::Instance()->getMessagePage(msg_id)) {
-        label_->setFont(page.font, page.material);
-        MessageDrawInfo& info = pages.emplace_back(page.text, page.font, page.material);
-        for (const std::string_view line : authoring::split(page.text, "\n")) {
-            info.width = std::max(info.width, widthWithoutTags(line, msg_id));
-        }
-        const auto lineFeeds = std::ranges::count(page.text, '\n');
-        info.height = initCharacterSize * (1 + label_->lineSpacing() * static_cast<float>(lineFeeds));
-        info.line = static_cast<TalkParam::eMessageWindowType>(lineFeeds);
+        pages.push_back(measure(page.text, page.font, page.material, msg_id));
     }
     return pages;
+}
+
+MessageDrawInfo MessageDrawer::measure(std::string text) {
+    return label_ ? measure(std::move(text), commonFont_, commonMat_, -1) : MessageDrawInfo{};
+}
+
+MessageDrawInfo MessageDrawer::measure(std::string text, platform::FontRef font, platform::MaterialRef material,
+                                       int msg_id) {
+    label_->setCharacterSize(initCharacterSize);
+    label_->setFont(font, material);
+    MessageDrawInfo info{std::move(text), std::move(font), std::move(material)};
+    for (const std::string_view line : authoring::split(info.message, "\n")) {
+        info.width = std::max(info.width, widthWithoutTags(line, msg_id));
+    }
+    const auto lineFeeds = std::ranges::count(info.message, '\n');
+    info.height = initCharacterSize * (1 + label_->lineSpacing() * static_cast<float>(lineFeeds));
+    info.line = static_cast<TalkParam::eMessageWindowType>(lineFeeds);
+    return info;
 }
 
 float MessageDrawer::widthWithoutTags(std::string_view line, int msg_id) const {

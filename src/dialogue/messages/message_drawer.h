@@ -36,6 +36,8 @@ public:
 
     /// The pages of a message, measured at the text's own character size.
     std::vector<MessageDrawInfo> getMessageInfo(int msg_id);
+    /// One page of the game's own words, in the text's own font.
+    MessageDrawInfo measure(std::string text);
     /// Reveals a page, a character every `step_speed` seconds; at 0 all of it at once. The positions are in the world.
     Routine drawMessage(MessageDrawInfo info, Vec3 pos, float scale_size, float step_speed, eSE voice, Vec3 icon_pos,
                         bool icon_show);
@@ -57,6 +59,7 @@ private:
     void disabled() override;
     void destroyed() override;
 
+    MessageDrawInfo measure(std::string text, platform::FontRef font, platform::MaterialRef material, int msg_id);
     float widthWithoutTags(std::string_view line, int msg_id) const;
     Routine reveal(std::string text, float stepTime);
     Routine sitOutSuspension();

@@ -71,6 +71,17 @@ void Store::deleteAll() {
     values_.clear();
 }
 
+void Store::startAfresh(std::string_view why) {
+    file_->startAfresh(why, reportError_);
+    values_.clear();
+    changedKeys_.clear();
+    failing_ = false;
+}
+
+const std::optional<std::filesystem::path>& Store::keptCopy() const {
+    return file_->keptCopy();
+}
+
 bool Store::commit() {
     if (changedKeys_.empty()) {
         return true;

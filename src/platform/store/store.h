@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -30,7 +31,7 @@ using StoreValues = std::map<std::string, StoreValue, std::less<>>;
 class Store {
 public:
     /// Opens the store in `folder`, making both if need be, or throws `StoreError`. A damaged file is moved aside and
-    /// reported, and a new one is begun.
+    /// reported, and a new one is begun. A store that cannot be written, its log included, is refused.
     Store(const std::filesystem::path& folder, std::function<void(std::string)> reportError);
     /// Does not commit: what is left belongs to a frame that never ended.
     ~Store();
@@ -46,10 +47,18 @@ public:
     void setString(std::string_view key, std::string value);
     void deleteKey(std::string_view key);
     void deleteAll();
+    /// Moves the file aside untouched, as a damaged one is, reports why, and goes on with an empty store; what was not
+    /// committed is dropped. A store that holds nothing is only emptied. Throws `StoreError` when that fails, so that
+    /// the only copy is never wiped.
+    void startAfresh(std::string_view why);
+    /// Where this run has put the store that it found, if it moved it aside: at opening or by `startAfresh`.
+    const std::optional<std::filesystem::path>& keptCopy() const;
 
     /// Returns whether the disk is now up to date. After a failure the changes stay pending for the next call, and
     /// only the first failure of a series is reported.
     bool commit();
+    /// Whether the last commit that had something to write failed. What it could not write is still pending.
+    bool isFailing() const { return failing_; }
 
     /// In ascending order.
     std::vector<std::string> keys() const;

@@ -115,6 +115,20 @@ StoreError cannotOpen(const fs::path& path, std::string_view reason) {
     return StoreError(fmt::format("{}: cannot open the save data: {}", path.string(), reason));
 }
 
+/// SQLite reads through a log that it cannot write, and then fails at every commit.
+void checkLogIsWritable(const fs::path& database) {
+    const fs::path log = logOf(database);
+    if (!fs::exists(fs::symlink_status(log))) {
+        return;
+    }
+    const int descriptor = ::open(log.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        throw SqlError(SQLITE_READONLY,
+                       fmt::format("its log {} cannot be written: {}", log.filename().string(), std::strerror(errno)));
+    }
+    close(descriptor);
+}
+
 } // namespace
 
 StoreFile::FolderLock::FolderLock(const fs::path& folder) {
@@ -178,6 +192,20 @@ void StoreFile::write(const std::set<std::string>& keys, const StoreValues& valu
     throw StoreError(fmt::format("{}: cannot write the save data: {}", path_.string(), error.what()));
 }
 
+void StoreFile::startAfresh(std::string_view why, const std::function<void(std::string)>& report) try {
+    if (!holdsAnything()) {
+        return;
+    }
+    // Closing would fold the log into the file, which is to stay as it was.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    report(fmt::format("{}: {}; it is kept as {} and a new one is begun", path_.string(), why,
+                       moveAside().filename().string()));
+    create();
+    load();
+} catch (const std::runtime_error& error) {
+    throw StoreError(fmt::format("{}: cannot set the save data aside: {}", path_.string(), error.what()));
+}
+
 void StoreFile::connect(const fs::path& path, int flags) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
@@ -209,12 +237,20 @@ StoreValues StoreFile::load() {
     if (!fs::exists(fs::symlink_status(path_)) || fs::file_size(path_) == 0) {
         throw SqlError(SQLITE_CORRUPT, "the file is empty or gone");
     }
+    checkLogIsWritable(path_);
     connect(path_, SQLITE_OPEN_READWRITE);
     checkIntegrity(database_.get());
     StoreValues values = readAll(database_.get());
     execute(database_.get(), "PRAGMA journal_mode = WAL");
+    // The log is folded into the file every few pages, and cut back after, so that it cannot fill a small disk.
+    execute(database_.get(), "PRAGMA wal_autocheckpoint = 4");
+    execute(database_.get(), "PRAGMA journal_size_limit = 16384");
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return values;
+}
+
+bool StoreFile::holdsAnything() {
+    return Statement(database_.get(), "SELECT 1 FROM entries LIMIT 1").nextRow();
 }
 
 fs::path StoreFile::moveAside() {
@@ -228,6 +264,7 @@ fs::path StoreFile::moveAside() {
             fs::rename(withSuffix(path_, suffix), withSuffix(aside, suffix));
         }
     }
+    keptCopy_ = aside;
     return aside;
 }
 

@@ -16,6 +16,10 @@ public:
     StoreValues open(const std::function<void(std::string)>& reportDamage);
     /// Brings `keys` in line with `values`, all or none of them; a key without a value is deleted.
     void write(const std::set<std::string>& keys, const StoreValues& values);
+    /// Moves a file that holds anything aside untouched, reports why, and begins a new one.
+    void startAfresh(std::string_view why, const std::function<void(std::string)>& report);
+    /// Where the file went that was moved aside.
+    const std::optional<std::filesystem::path>& keptCopy() const { return keptCopy_; }
 
 private:
     class FolderLock {
@@ -36,10 +40,12 @@ private:
     void connect(const std::filesystem::path& path, int flags);
     void create();
     StoreValues load();
+    bool holdsAnything();
     std::filesystem::path moveAside();
 
     FolderLock lock_;
     std::filesystem::path path_;
+    std::optional<std::filesystem::path> keptCopy_;
     std::unique_ptr<sqlite3, Close> database_;
 };
 

@@ -8,11 +8,13 @@
 #include "platform/base/machine.h"
 #include "platform/controls/control.h"
 #include "platform/input/input.h"
+#include "platform/store/current_store.h"
 
 namespace casebook {
 namespace {
 
 constexpr int quitQuestion = 40;
+constexpr int quitLosingProgressQuestion = 41;
 
 bool isBackKeyBlocked() {
     const SceneObject& plane = BlockAllIcon::Instance()->object();
@@ -36,7 +38,7 @@ Routine EndWindow::firstRun() {
     findParts(*windowObj);
     const platform::ControlHandler handler{this, &EndWindow::endWindowButtons};
     setDelegate(handler, handler);
-    setMessage(quitQuestion);
+    askWhatHolds();
     setActive(false);
 }
 
@@ -50,6 +52,17 @@ void EndWindow::everyFrame() {
         }
     } else if (platform::Input::keyWentDown(platform::Key::Back)) {
         setActive(!isEndWindowOpen());
+    }
+    if (isEndWindowOpen()) {
+        askWhatHolds();
+    }
+}
+
+/// The store retries while the window is open, and may succeed or begin to fail.
+void EndWindow::askWhatHolds() {
+    const int question = platform::store().isFailing() ? quitLosingProgressQuestion : quitQuestion;
+    if (std::exchange(question_, question) != question) {
+        setMessage(question);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace casebook {
 
 /// The quit window, which the back key opens and closes. Game time stands still while it is open. Its parts are below
-/// its child "window".
+/// its child "window". While saving fails, its question says that the latest progress would be lost.
 class EndWindow final : public Service<EndWindow, YesNoWindow> {
 public:
     /// An active input block in front of this depth shuts out the back key, and closes the window.
@@ -23,9 +23,11 @@ private:
     void afterReading() override;
     Routine firstRun() override;
     void everyFrame() override;
+    void askWhatHolds();
 
     Handle<SceneObject> windowObj;
     float foundTimeScale_ = 1;
+    int question_ = 0;
 };
 
 } // namespace casebook

@@ -1,11 +1,20 @@
 #include "ui/windows/system_window.h"
 
 #include "dialogue/talk/script/talk_setting.h"
+#include "frame/events/block_all_icon.h"
 #include "frame/events/event_player.h"
 #include "frame/events/event_wait_touch.h"
 #include "platform/graphics/renderer.h"
+#include "ui/windows/end_window.h"
 
 namespace casebook {
+namespace {
+
+/// In front of the fade; the input block just in front of that keeps the back key out too.
+constexpr float noticeDepth = -297;
+constexpr float noticeBlockDepth = -297.5f;
+
+} // namespace
 
 void SystemWindow::describe(Fields& fields) {
     fields("SendSE", SendSE)("WaitInput", WaitInput)("drawer", drawer);
@@ -35,9 +44,35 @@ Routine SystemWindow::firstRun() {
 }
 
 Routine SystemWindow::draw(int msg_id) {
+    co_await drawPages(getMessageDrawInfo(msg_id));
+}
+
+// The quit window sets the time scale to 1 when it closes, so a notice waits for it.
+Routine SystemWindow::drawNotice(std::vector<MessageDrawInfo> pages) {
+    co_await until([this] {
+        const auto quitWindow = EndWindow::Instance();
+        return !isShowing() && !(quitWindow && quitWindow->isEndWindowOpen());
+    });
+    const float timeScale = frameClock().timeScale();
+    frameClock().setTimeScale(0);
+    const BorrowedBlockPlane plane;
+    plane->setDepth(noticeBlockDepth);
+    const InputBlock block;
+    const float homeDepth = object().depth();
+    object().setDepth(noticeDepth);
+    const Finally goHome([this, homeDepth, timeScale] {
+        if (!isGone()) {
+            object().setDepth(homeDepth);
+        }
+        frameClock().setTimeScale(timeScale);
+    });
+    co_await drawPages(std::move(pages));
+}
+
+Routine SystemWindow::drawPages(std::vector<MessageDrawInfo> pages) {
     setShow(true);
-    for (const MessageDrawInfo& page : getMessageDrawInfo(msg_id)) {
-        co_await drawPage(page);
+    for (MessageDrawInfo& page : pages) {
+        co_await drawPage(std::move(page));
         co_await waitForSend();
     }
     setShow(false);
@@ -67,9 +102,10 @@ Routine SystemWindow::drawPage(MessageDrawInfo page) {
     co_await until([this] { return !drawer->isDrawing(); });
 }
 
+// In real time, since a notice stops game time.
 Routine SystemWindow::waitForSend() {
     if (WaitInput > 0) {
-        co_await waitSeconds(WaitInput);
+        co_await until([readyAt = frameClock().realTime() + WaitInput] { return frameClock().realTime() >= readyAt; });
     }
     drawSendIcon();
     co_await runCommand(object(), waitTouchEvent);

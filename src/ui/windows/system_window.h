@@ -31,10 +31,15 @@ public:
     Routine drawMessage(int msg_id);
     /// Shows that page, and stays.
     Routine drawMessageByInfo(MessageDrawInfo page);
+    /// Shows the pages as `draw` does, but in front of everything, with the rest of the game standing still: for what
+    /// the player must read before anything goes on.
+    Routine drawNotice(std::vector<MessageDrawInfo> pages);
     void drawSendIcon() { drawer->showSendIcon(true); }
 
     /// The message's pages, measured for this window.
     std::vector<MessageDrawInfo> getMessageDrawInfo(int msg_id) { return drawer->getMessageInfo(msg_id); }
+    /// A page of the game's own words, in the window's font.
+    MessageDrawInfo measure(std::string text) { return drawer->measure(std::move(text)); }
 
     /// Empties the text too.
     void setShow(bool isShown);
@@ -45,6 +50,7 @@ private:
     void becameInstance() override;
     Routine firstRun() override;
 
+    Routine drawPages(std::vector<MessageDrawInfo> pages);
     Routine drawPage(MessageDrawInfo page);
     Routine waitForSend();
 
