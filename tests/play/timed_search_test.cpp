@@ -159,6 +159,7 @@ TEST_F(TimedSearch, OnlyTheTubaEndsItAndTheCaseThenResumesInThePantry) {
     player.shot("pantry_shelf");
     EXPECT_TRUE(player.owns("card002_evi_005"));
     EXPECT_TRUE(player.reads("Answer the questions on the board."));
+    player.waitFor("filter_card");
     player.waitFor("question_icon");
 }
 
