@@ -2,6 +2,7 @@
 
 #include "deduction/questions/question_mode_top.h"
 #include "dialogue/talk/stage/talk_resources.h"
+#include "support/screen_extent.h"
 
 namespace casebook::test {
 namespace {
@@ -58,6 +59,20 @@ TEST_P(EachBattle, EndsWithABrokenHeartAndTheEpilogue) {
 INSTANTIATE_TEST_SUITE_P(BothCases, EachBattle,
                          testing::Values(Fight{0, Misses::None, {3, 3}}, Fight{0, Misses::One, {3, 6}},
                                          Fight{1, Misses::None, {2, 2}}, Fight{1, Misses::One, {2, 4}}));
+
+class BattleInEachCase : public Battle, public testing::WithParamInterface<int> {};
+
+TEST_P(BattleInEachCase, LeavesTheDecideButtonClearOfTheHeart) {
+    enterBattle(GetParam());
+    player.readUntilAsked();
+    // Until the button has risen.
+    player.wait(0.5);
+    const auto heart = screenExtentOf("heart");
+    ASSERT_TRUE(heart);
+    EXPECT_FALSE(overlap(*heart, *screenExtentOf("decide")));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCases, BattleInEachCase, testing::Values(0, 1));
 
 TEST_F(Battle, EveryAttackFliesWithWhatWasChosen) {
     enterBattle(0);

@@ -1,11 +1,13 @@
 #include "play/players/detective.h"
 
 #include "deduction/cards/card_setting.h"
+#include "exploration/spot_config.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/overlays/mask.h"
 #include "frame/scenes/case/main_setting.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
+#include "ui/lists/card_lists.h"
 
 namespace casebook::test {
 namespace {
@@ -122,7 +124,10 @@ TEST_F(Evidence, WithEverythingFoundTheGuidePointsToTheQuestions) {
     player.collectAllEvidence();
     player.shot("evidence_all");
     EXPECT_TRUE(player.reads("Answer the questions on the board."));
-    EXPECT_FALSE(player.sees("filter_card"));
+    // The cards stay at hand for the board.
+    player.tap("filter_card");
+    EXPECT_EQ(SpotConfig::getCardList()->getCount(), 10);
+    player.tap("close_filter");
     for (int number = 1; number <= 5; ++number) {
         EXPECT_TRUE(player.owns(format("card001_evi_00{}", number))) << number;
     }

@@ -67,6 +67,8 @@ TEST_F(Workshop, TurnsAndPansUpToTheDistanceLimit) {
     EXPECT_GT(distance(player.waitFor("point_window/point"), button), 50);
     player.shot("spot_turned");
 
+    // Into the room first: the turn has left the camera at its distance limit.
+    player.pan({0, -96});
     const Vec3 before = camera().position();
     player.pan({96, 0});
     EXPECT_NEAR(dot(camera().position() - before, camera().right()), -5, 0.01);
@@ -83,6 +85,25 @@ TEST_F(Workshop, TurnsAndPansUpToTheDistanceLimit) {
     EXPECT_EQ(camera().position(), atPoint);
     player.goToOverview();
     EXPECT_TRUE(platform::isNear(camera().position(), left));
+}
+
+TEST_F(Workshop, KeepsTheCameraInsideTheWallsWhereverItIsPannedAndTurned) {
+    // The room is 64 wide and 48 deep around the origin, and its walls are 30 high.
+    const auto isInside = [] {
+        const Vec3 at = camera().position();
+        return std::abs(at.x) < 32 && std::abs(at.z) < 24 && at.y < 30;
+    };
+    player.reachSpot();
+    EXPECT_TRUE(isInside());
+    for (const Vec2 swipe : {Vec2(0, -250), Vec2(0, 250), Vec2(300, 0), Vec2(-300, 0)}) {
+        for (int turn = 0; turn < 4; ++turn) {
+            for (int swipes = 0; swipes < 4; ++swipes) {
+                player.pan(swipe);
+            }
+            EXPECT_TRUE(isInside()) << camera().position().x << ", " << camera().position().z;
+            player.dragFrom({680, 120}, {0, 400});
+        }
+    }
 }
 
 TEST_F(Workshop, TheCabinetShowsItsMarkerWhenZoomedAndIsThenFinished) {

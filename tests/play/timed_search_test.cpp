@@ -6,6 +6,7 @@
 #include "platform/graphics/text/sprite_text.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
+#include "support/screen_extent.h"
 #include "ui/menu/event_menu_tab_button.h"
 
 namespace casebook::test {
@@ -107,8 +108,16 @@ TEST_F(TimedSearch, GivingUpLeavesNoClockRunningInAnotherCase) {
 }
 
 TEST_F(TimedSearch, AReplyCanBeTakenBackAtNoCost) {
+    const auto clock = screenExtentOf("count_down");
+    ASSERT_TRUE(clock);
     player.tap("reply_button");
     player.readUntilAsked();
+    player.wait(0.5);
+    player.shot("search_reply");
+    // The talk and the question stand in front of a picture of the spot, so only one card button shows.
+    EXPECT_FALSE(overlap(*clock, *screenExtentOf("question_window")));
+    EXPECT_GT(findObject("filter_card")->position().y, 320 + 40);
+    EXPECT_TRUE(player.sees("card_icon"));
     player.wait(30);
     player.tap("return_icon");
     player.tap("select_window/yes");
@@ -116,6 +125,9 @@ TEST_F(TimedSearch, AReplyCanBeTakenBackAtNoCost) {
     player.waitFor("menu_tab");
     EXPECT_GE(secondsLeft(), 118);
     EXPECT_EQ(currentMystery()->AnswerNum, 0);
+    player.waitFor("filter_card");
+    // Otto steps out of the room while he may be on the stage.
+    EXPECT_TRUE(player.sees("otto/picture"));
 
     player.goToPoint("point_brazier");
     player.collect("obj002_evi_003");
@@ -147,6 +159,7 @@ TEST_F(TimedSearch, OnlyTheTubaEndsItAndTheCaseThenResumesInThePantry) {
     player.shot("pantry_shelf");
     EXPECT_TRUE(player.owns("card002_evi_005"));
     EXPECT_TRUE(player.reads("Answer the questions on the board."));
+    player.waitFor("filter_card");
     player.waitFor("question_icon");
 }
 

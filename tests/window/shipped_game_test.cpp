@@ -29,7 +29,7 @@ constexpr Landmark titleStart{"the title's Start", 622, 390, amber};
 constexpr Landmark firstNotebook{"the first notebook", 110, 170, crimson};
 constexpr Landmark openNotebook{"the notebook's Open", 560, 325, amber};
 constexpr Landmark firstCase{"the first case's file", 192, 142, manila};
-constexpr Landmark caseStart{"the case's Start", 230, 572, amber};
+constexpr Landmark caseStart{"the case's Start", 230, 572, paper};
 constexpr Landmark firstPage{"the prologue's first page", 170, 90, slate};
 constexpr Landmark firstNotebookInUse{"the first notebook's lit number", 176, 204, amber};
 constexpr Landmark secondNotebookBlank{"the second notebook's unlit number", 460, 204, paper};
