@@ -2,6 +2,7 @@
 #include "platform/scenes/scene_reader.h"
 #include "play/endurance/stored_game.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace casebook::test {
@@ -73,6 +74,14 @@ protected:
         return {std::istreambuf_iterator<char>(stream), {}};
     }
 
+    /// The line of the file, counted from 1, on which `text` first stands.
+    std::string lineOf(const std::string& file, std::string_view text) const {
+        const std::string content = read(file);
+        const size_t place = content.find(text);
+        EXPECT_NE(place, std::string::npos) << file << " has no " << text;
+        return file + ":" + std::to_string(std::count(content.begin(), content.begin() + place, '\n') + 1);
+    }
+
     /// Gives the file as it was before.
     std::string make(const Mistake& mistake) const {
         const std::string before = read(mistake.file);
@@ -136,6 +145,10 @@ TEST_F(CopiedContent, AnEmptySceneThatTheGameChangesToStopsIt) {
 TEST_F(CopiedContent, WhatACaseNamesAndNoFileOfItHoldsIsWarnedOfByFileAndLine) {
     const std::string spot = "scenes/case/case001/m001_spot_GBR.yaml";
     const std::string talks = "texts/case001/prologue_talks.txt";
+    const std::string clock = lineOf(spot, "talk: clock, sets");
+    const std::string message = lineOf(spot, "MessageID: 8101");
+    const std::string talker = lineOf(talks, "101020_|_2_|");
+    const std::string line = lineOf(talks, "101030_|_1_|");
     for (const Mistake& mistake :
          {Mistake{spot, "talk: clock, sets", "talk: clokc, sets"}, Mistake{spot, "MessageID: 8101", "MessageID: 8109"},
           Mistake{talks, "101020_|_2_|", "101020_|_12_|"}, Mistake{talks, "101030_|_1_|", "101035_|_1_|"}}) {
@@ -145,10 +158,10 @@ TEST_F(CopiedContent, WhatACaseNamesAndNoFileOfItHoldsIsWarnedOfByFileAndLine) {
     player.startCase(0);
     EXPECT_THAT(takeReports(Severity::Warning),
                 testing::IsSupersetOf({
-                    spot + ":76: the talk ev001_clokc is in no script of case 001",
-                    spot + ":14: the message 8109 is in no table of case 001",
-                    talks + ":8: talker 12 is in none of the talker scenes that case 001 loads",
-                    talks + ":9: the message 101035 is in no table of case 001",
+                    clock + ": the talk ev001_clokc is in no script of case 001",
+                    message + ": the message 8109 is in no table of case 001",
+                    talker + ": talker 12 is in none of the talker scenes that case 001 loads",
+                    line + ": the message 101035 is in no table of case 001",
                 }));
 }
 
