@@ -1,4 +1,5 @@
 #include "platform/desktop/drawing/offscreen.h"
+#include "platform/desktop/drawing/painter.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/text/sprite_text.h"
@@ -193,6 +194,26 @@ TEST_F(Drawing, EnlargedSvgIsSharpAndSlantedEdgesAreSmooth) {
     for (const char* renderer : {"Sprite: {Size: 200}", "Shape: {Size: 200, Glow: 1}"}) {
         show(format("- {{rotation: [0, 0, 10], {}}}", renderer));
         EXPECT_GT(std::ranges::count_if(image.pixels, [](Pixel p) { return p.r > 40 && p.r < 215; }), 200) << renderer;
+    }
+}
+
+TEST_F(Drawing, EitherSmoothingSoftensSlantedEdgesOfShapesAndLeavesUprightOnesSharp) {
+    Screen::setWindowSize({480, 320});
+    const auto isBlended = [](Pixel p) { return p.r > 40 && p.r < 215; };
+    for (const Smoothing smoothing : {Smoothing::Multisampled, Smoothing::Filtered}) {
+        Offscreen smoothed(smoothing);
+        show("- {name: square, Shape: {Size: 200, Color: '#ff0000', Glow: 1}}");
+        image = smoothed.capture();
+        const auto middleRow = std::span(image.pixels).subspan(image.pixels.size() / 2, image.size.x);
+        EXPECT_EQ(std::ranges::count_if(middleRow, isBlended), 0) << int(smoothing);
+        EXPECT_THAT(at(0, 0), IsAbout(red)) << int(smoothing);
+
+        findObject("square")->setAngles({0, 0, 10});
+        runFrames();
+        image = smoothed.capture();
+        EXPECT_GT(std::ranges::count_if(image.pixels, isBlended), 200) << int(smoothing);
+        EXPECT_THAT(at(0, 0), IsAbout(red)) << int(smoothing);
+        EXPECT_THAT(at(0, 150), IsAbout(dark)) << int(smoothing);
     }
 }
 

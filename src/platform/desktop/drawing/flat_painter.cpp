@@ -209,12 +209,4 @@ const GlyphAtlas::Slot* FlatPainter::findGlyph(const GlyphAtlas::Key& key) {
     return glyphs_.find(key);
 }
 
-void FlatPainter::cover(GLuint texture) {
-    const auto corner = [](float u, float v) -> QuadBatch::Vertex {
-        return {{u * 2 - 1, v * 2 - 1, 0, 1}, {u, v}, Pixel(255)};
-    };
-    batch_.add(texture, corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
-    batch_.flush();
-}
-
 } // namespace platform

@@ -32,8 +32,6 @@ public:
     /// `rendered` is the texture of the sprite's render texture, or 0.
     void paint(const DrawItem& item, const DrawnSprite& sprite, const Placement& placement, GLuint rendered);
     void paint(const DrawItem& item, const DrawnText& text, const Placement& placement);
-    /// Fills the viewport with a texture.
-    void cover(GLuint texture);
     void flush() { batch_.flush(); }
 
 private:

@@ -37,11 +37,14 @@ struct Offscreen::Context {
 };
 
 struct Offscreen::Drawing {
+    explicit Drawing(std::optional<Smoothing> smoothing) : painter(smoothing) {}
+
     Painter painter;
     gl::Canvas canvas{{1, 1}};
 };
 
-Offscreen::Offscreen() : context_(std::make_unique<Context>()), drawing_(std::make_unique<Drawing>()) {}
+Offscreen::Offscreen(std::optional<Smoothing> smoothing)
+    : context_(std::make_unique<Context>()), drawing_(std::make_unique<Drawing>(smoothing)) {}
 
 Offscreen::~Offscreen() {
     context_->makeCurrent();

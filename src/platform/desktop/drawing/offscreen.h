@@ -4,14 +4,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
+
+enum class Smoothing;
 
 /// An OpenGL ES context that needs no display, for screenshots, tests and benchmarks.
 class Offscreen {
 public:
-    /// Makes the context current. Throws when the machine has no OpenGL ES 3.
-    Offscreen();
+    /// Makes the context current. Throws when the machine has no OpenGL ES 3. The renderer's own smoothing unless told.
+    explicit Offscreen(std::optional<Smoothing> smoothing = {});
     ~Offscreen();
 
     /// The scene as it stands, at the window's size, under whatever `drawOver` adds.
