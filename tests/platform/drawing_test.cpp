@@ -8,6 +8,8 @@
 #include "support/engine_test.h"
 #include "support/pixel_matchers.h"
 
+#include <thread>
+
 namespace casebook::test {
 namespace {
 
@@ -215,6 +217,43 @@ TEST_F(Drawing, EitherSmoothingSoftensSlantedEdgesOfShapesAndLeavesUprightOnesSh
         EXPECT_THAT(at(0, 0), IsAbout(red)) << int(smoothing);
         EXPECT_THAT(at(0, 150), IsAbout(dark)) << int(smoothing);
     }
+}
+
+// The player looks at the cover meanwhile, while the decoding goes on elsewhere.
+void lookAtTheCover() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+TEST_F(Drawing, PicturesOfALoadedSceneAreReadyBeforeTheyShow) {
+    show(R"(
+- {name: cover, position: [0, 0, -100], Sprite: {Size: 2000, Color: '#000000'}}
+- name: later
+  children:
+    - {name: flag, active: false, Sprite: {Picture: flag.svg, Size: 100}}
+    - {name: wall, active: false, layer: Room, Shape: {Picture: flag.svg}}
+- {position: [0, 0, -10], Camera: {Layers: [Room]}})");
+    lookAtTheCover();
+    for (const char* name : {"flag", "wall"}) {
+        findObject("later")->child(name)->setActive(true);
+    }
+    findObject("cover")->setActive(false);
+    runFrames();
+    draw();
+    EXPECT_THAT(screen.painter().pictures().decodedThisFrame(), ElementsAre());
+    EXPECT_THAT(at(-40, 40), IsAbout(red));
+}
+
+TEST_F(Drawing, APictureThatGrowsShowsAtItsOldSizeUntilItsNewOneIsReady) {
+    Offscreen live({}, Pace::Live);
+    loadScene("- {position: [0, 0, -300], Camera: {Orthographic: true}}\n"
+              "- {name: flag, Sprite: {Picture: flag.svg, Size: 100}}");
+    live.capture();
+    findObject("flag")->setLocalScale(Vec3(2));
+    runFrames();
+    image = live.capture();
+    EXPECT_THAT(live.painter().pictures().decodedThisFrame(), ElementsAre());
+    EXPECT_THAT(at(-90, 90), IsAbout(red));
+    EXPECT_THAT(at(90, -90), IsAbout(blue));
 }
 
 TEST_F(Drawing, PicturesThatTouchLeaveNoSeamAtAnyWindowSize) {

@@ -146,6 +146,12 @@ void FlatPainter::paint(const DrawItem& item, const DrawnSprite& sprite, const P
     }
 }
 
+void FlatPainter::prepare(const DrawnSprite& sprite, const Placement& placement) {
+    if (sprite.picture && std::abs(placement.scale.x * placement.scale.y) > 1e-8f) {
+        pictures_.prepareSprite(sprite.picture, pictureScale(sprite, placement));
+    }
+}
+
 void FlatPainter::paint(const DrawItem& item, const DrawnText& text, const Placement& placement) {
     const TextLayout& layout = *text.layout;
     const TextEdge& edge = text.edge;

@@ -57,7 +57,8 @@ Painter::Stage::Stage(glm::ivec2 size, Smoothing smoothing) : resolved(size) {
     attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, drawn ? 0 : samples);
 }
 
-Painter::Painter(std::optional<Smoothing> smoothing) : smoothing_(smoothing.value_or(rendererSmoothing())) {}
+Painter::Painter(std::optional<Smoothing> smoothing, Pace pace)
+    : smoothing_(smoothing.value_or(rendererSmoothing())), pictures_(pace) {}
 
 void Painter::paintFrame() {
     GLint bound = 0;
@@ -73,6 +74,7 @@ void Painter::paintFrame() {
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
+    prepare(Camera::recordLoaded(), screen.size);
     paint(Camera::recordScreen(), screen);
     gui_.paint(screen.corner);
 
@@ -80,6 +82,20 @@ void Painter::paintFrame() {
     window.bind();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+}
+
+/// Starts decoding the pictures that the list would draw, and draws nothing.
+void Painter::prepare(const DrawList& list, glm::ivec2 size) {
+    for (const DrawPass& pass : list.passes) {
+        const Mat4 worldToClip = pass.lens.worldToClip(size);
+        for (const DrawItem& item : pass.items) {
+            if (const auto* sprite = std::get_if<DrawnSprite>(&item.what)) {
+                flats_.prepare(*sprite, Placement(pass.lens, worldToClip, item.toWorld, size));
+            } else if (const auto* shape = std::get_if<DrawnShape>(&item.what)) {
+                pictures_.prepareShape(shape->picture);
+            }
+        }
+    }
 }
 
 /// The passes up to the last one with shapes take the costly way over the stage; the others are drawn directly.

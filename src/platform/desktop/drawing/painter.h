@@ -24,11 +24,13 @@ enum class Smoothing {
 class Painter {
 public:
     /// Filtered on a software rasterizer and multisampled elsewhere, unless told.
-    explicit Painter(std::optional<Smoothing> smoothing = {});
+    explicit Painter(std::optional<Smoothing> smoothing = {}, Pace pace = Pace::Live);
 
     /// Draws the scene as it stands into the bound framebuffer, which has the size of `Screen::windowSize()` and
     /// needs neither depth nor samples. It stays bound, with the whole window as its viewport and all tests off.
     void paintFrame();
+
+    const PictureTextures& pictures() const { return pictures_; }
 
 private:
     /// The part of a framebuffer that a picture fills.
@@ -55,6 +57,7 @@ private:
         std::vector<DrawPass> passes;
     };
 
+    void prepare(const DrawList& list, glm::ivec2 size);
     void paint(const DrawList& list, const Target& target);
     void paintRenderTextures(const DrawList& list, glm::ivec2 size);
     void paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size);
