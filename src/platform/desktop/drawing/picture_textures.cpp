@@ -4,6 +4,8 @@
 #include "platform/desktop/drawing/image.h"
 #include "platform/graphics/screen.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -109,15 +111,22 @@ void PictureTextures::prepare(const PictureRef& picture, const Key& key) {
     }
     const float scale = std::get<float>(key);
     decodings_.emplace(key, Decoding{picture, std::async(std::launch::async, [picture, scale] {
-                                         if (!picture) {
-                                             return Decoded{{{1, 1}, {Pixel(255)}}, {}};
-                                         }
-                                         try {
-                                             return Decoded{Image::decode(*picture, scale), {}};
-                                         } catch (const std::runtime_error& error) {
-                                             return Decoded{{{1, 1}, {Pixel(0)}}, error.what()};
-                                         }
+                                         const Decoded decoded = decode(picture, scale);
+                                         // SDL keeps the error text of a thread that it did not make for good.
+                                         SDL_TLSCleanup();
+                                         return decoded;
                                      })});
+}
+
+PictureTextures::Decoded PictureTextures::decode(const PictureRef& picture, float scale) {
+    if (!picture) {
+        return {{{1, 1}, {Pixel(255)}}, {}};
+    }
+    try {
+        return {Image::decode(*picture, scale), {}};
+    } catch (const std::runtime_error& error) {
+        return {{{1, 1}, {Pixel(0)}}, error.what()};
+    }
 }
 
 PictureTextures::Entry& PictureTextures::adopt(std::map<Key, Decoding>::iterator decoding) {

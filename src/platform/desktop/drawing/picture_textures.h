@@ -68,6 +68,7 @@ private:
         std::future<Decoded> result;
     };
 
+    static Decoded decode(const PictureRef& picture, float scale);
     static Key spriteKey(const PictureRef& picture, float scale);
     static Key shapeKey(const PictureRef& picture);
     const Entry& find(const PictureRef& picture, const Key& key);
