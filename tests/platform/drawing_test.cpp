@@ -225,18 +225,25 @@ void lookAtTheCover() {
 }
 
 TEST_F(Drawing, PicturesOfALoadedSceneAreReadyBeforeTheyShow) {
+    writeContent("tile.svg", R"(<svg viewBox="0 0 67 41"><rect width="67" height="41" fill="#ff0000"/></svg>)");
     show(R"(
 - {name: cover, position: [0, 0, -100], Sprite: {Size: 2000, Color: '#000000'}}
 - name: later
   children:
     - {name: flag, active: false, Sprite: {Picture: flag.svg, Size: 100}}
     - {name: wall, active: false, layer: Room, Shape: {Picture: flag.svg}}
+- name: cut
+  position: [0, 0, 5]
+  rotation: [0, 180, 0]
+  Cutaway: {}
+  children: [{layer: Room, Shape: {Picture: tile.svg, Size: 0.5}}]
 - {position: [0, 0, -10], Camera: {Layers: [Room]}})");
     lookAtTheCover();
     for (const char* name : {"flag", "wall"}) {
         findObject("later")->child(name)->setActive(true);
     }
     findObject("cover")->setActive(false);
+    findObject("cut")->setAngles({0, 0, 0});
     runFrames();
     draw();
     EXPECT_THAT(screen.painter().pictures().decodedThisFrame(), ElementsAre());

@@ -5,6 +5,7 @@
 #include "platform/graphics/light.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/shape.h"
 #include "platform/graphics/text/screen_label.h"
 #include "platform/scenes/fields.h"
 #include "platform/scenes/scene_loader.h"
@@ -142,7 +143,12 @@ DrawList Camera::recordLoaded() {
         if (const auto camera = std::ranges::find_if(cameras.rbegin(), cameras.rend(), sees);
             camera != cameras.rend()) {
             DrawPass& pass = passes[cameras.rend() - camera - 1];
-            renderer->record(pass.items, pass.lens);
+            if (const auto* shape = dynamic_cast<const Shape*>(renderer.get())) {
+                // Also a wall that is cut away now, which shows once the camera turns.
+                pass.items.push_back({DrawnShape{shape->Kind, shape->picture(), shape->Tiling, shape->Glow}});
+            } else {
+                renderer->record(pass.items, pass.lens);
+            }
         }
     }
     return list;
