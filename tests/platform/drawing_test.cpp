@@ -232,14 +232,15 @@ TEST_F(Drawing, PicturesOfALoadedSceneAreReadyBeforeTheyShow) {
   children:
     - {name: flag, active: false, Sprite: {Picture: flag.svg, Size: 100}}
     - {name: wall, active: false, layer: Room, Shape: {Picture: flag.svg}}
+    - {name: eye, active: false, position: [0, 0, -10], Camera: {Layers: [Room]}}
 - name: cut
   position: [0, 0, 5]
   rotation: [0, 180, 0]
   Cutaway: {}
   children: [{layer: Room, Shape: {Picture: tile.svg, Size: 0.5}}]
-- {position: [0, 0, -10], Camera: {Layers: [Room]}})");
+)");
     lookAtTheCover();
-    for (const char* name : {"flag", "wall"}) {
+    for (const char* name : {"flag", "wall", "eye"}) {
         findObject("later")->child(name)->setActive(true);
     }
     findObject("cover")->setActive(false);

@@ -131,7 +131,10 @@ DrawList Camera::recordLoaded() {
     if (renderers.empty()) {
         return list;
     }
+    // The first pass holds the shapes, whose pictures are the same from every camera, and also when the camera that
+    // will draw them has yet to be switched on. It holds the walls that are cut away now, which show once it turns.
     auto& passes = list.passes;
+    passes.emplace_back();
     const auto cameras = all();
     for (const auto& camera : cameras) {
         passes.push_back({camera->lens(), std::nullopt, {}, {}});
@@ -140,15 +143,12 @@ DrawList Camera::recordLoaded() {
         const auto sees = [&](const Handle<Camera>& camera) {
             return renderer && camera->Layers.contains(renderer->object().layer());
         };
-        if (const auto camera = std::ranges::find_if(cameras.rbegin(), cameras.rend(), sees);
-            camera != cameras.rend()) {
-            DrawPass& pass = passes[cameras.rend() - camera - 1];
-            if (const auto* shape = dynamic_cast<const Shape*>(renderer.get())) {
-                // Also a wall that is cut away now, which shows once the camera turns.
-                pass.items.push_back({DrawnShape{shape->Kind, shape->picture(), shape->Tiling, shape->Glow}});
-            } else {
-                renderer->record(pass.items, pass.lens);
-            }
+        if (const auto* shape = dynamic_cast<const Shape*>(renderer.get())) {
+            passes.front().items.push_back({DrawnShape{shape->Kind, shape->picture(), shape->Tiling, shape->Glow}});
+        } else if (const auto camera = std::ranges::find_if(cameras.rbegin(), cameras.rend(), sees);
+                   camera != cameras.rend()) {
+            DrawPass& pass = passes[cameras.rend() - camera];
+            renderer->record(pass.items, pass.lens);
         }
     }
     return list;
