@@ -1,9 +1,12 @@
 #include "platform/desktop/drawing/offscreen.h"
+#include "platform/desktop/drawing/painter.h"
 #include "platform/engine.h"
 #include "platform/graphics/screen.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/world/search.h"
 #include "support/scratch_folder.h"
+
+#include "measures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,8 +67,9 @@ std::string page(int lines) {
                   text);
 }
 
-/// 200 shapes under 100 sprites and a page of text, seen by a camera that turns. The time includes reading the pixels
-/// back. At 960 x 640 it must stay within 16 ms in software rendering.
+/// 200 shapes under 100 sprites and a page of text, seen by a camera that turns, with the edges of the shapes smoothed
+/// in either way (0 multisampled, 1 filtered). The time includes reading the pixels back. In software rendering, held
+/// to 8 cores, filtered, it must stay within 10 ms at 960 x 640 and within 25 ms at 2340 x 1080.
 void drawBusyFrame(benchmark::State& state) {
     constexpr int pictures = 25;
     const ScratchFolder folder;
@@ -78,16 +82,26 @@ void drawBusyFrame(benchmark::State& state) {
     Screen::setWindowSize({state.range(0), state.range(1)});
     scenes().load("busy", LoadMode::Whole);
 
-    Offscreen screen;
+    Offscreen screen(static_cast<Smoothing>(state.range(2)));
     screen.capture();
     const auto eye = findObject("eye");
+    const double cpuAtStart = processMilliseconds();
     for (auto _ : state) {
         eye->setAngles({22, 5 * std::sin(frameClock().gameTime()), 0});
         engine.frame(1.0 / 60);
         benchmark::DoNotOptimize(screen.capture());
     }
+    state.counters["allThreadsCpuMs"] = (processMilliseconds() - cpuAtStart) / double(state.iterations());
+    keepShot(screen.capture(), format("busy_{}x{}_{}", state.range(0), state.range(1),
+                                      state.range(2) == int(Smoothing::Filtered) ? "filtered" : "multisampled"));
 }
-BENCHMARK(drawBusyFrame)->Args({960, 640})->Args({2340, 1080})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(drawBusyFrame)
+    ->Args({960, 640, int(Smoothing::Multisampled)})
+    ->Args({960, 640, int(Smoothing::Filtered)})
+    ->Args({2340, 1080, int(Smoothing::Multisampled)})
+    ->Args({2340, 1080, int(Smoothing::Filtered)})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace casebook::test

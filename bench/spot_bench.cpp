@@ -1,7 +1,10 @@
 #include "app/components.h"
 #include "frame/vocabulary.h"
 #include "platform/desktop/drawing/offscreen.h"
+#include "platform/desktop/drawing/painter.h"
 #include "play/players/detective.h"
+
+#include "measures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,13 +75,14 @@ void restInSpot(benchmark::State& state, std::string_view point) {
 BENCHMARK_CAPTURE(restInSpot, overview, "")->Iterations(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(restInSpot, atPoint, "point_window")->Iterations(100'000)->Unit(benchmark::kMicrosecond);
 
-/// It must stay within 16 ms in software rendering, with the reading back of the pixels. While the camera rests, the
-/// room is not drawn again.
-void drawSpot(benchmark::State& state, std::string_view point, float degreesAFrame) {
+/// In software rendering, held to 8 cores, with the reading back of the pixels, it must stay within 10 ms. While the
+/// camera rests, the room is not drawn again.
+void drawSpot(benchmark::State& state, std::string_view point, float degreesAFrame, platform::Smoothing smoothing) {
     InTheSpot game(point);
-    platform::Offscreen screen;
+    platform::Offscreen screen(smoothing);
     screen.capture();
     const auto camera = findObject("Main Camera");
+    const double cpuAtStart = processMilliseconds();
     for (auto _ : state) {
         if (degreesAFrame != 0) {
             camera->rotateAround({0, 0, 0}, {0, 1, 0}, degreesAFrame);
@@ -86,10 +90,22 @@ void drawSpot(benchmark::State& state, std::string_view point, float degreesAFra
         game.engine->frame(frameTime);
         benchmark::DoNotOptimize(screen.capture());
     }
+    state.counters["allThreadsCpuMs"] = (processMilliseconds() - cpuAtStart) / double(state.iterations());
+    keepShot(screen.capture(),
+             format("spot_{}{}_{}", point.empty() ? "overview" : point, degreesAFrame != 0 ? "_turning" : "",
+                    smoothing == platform::Smoothing::Filtered ? "filtered" : "multisampled"));
 }
-BENCHMARK_CAPTURE(drawSpot, overview, "", 0)->Iterations(180)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawSpot, atPoint, "point_window", 0)->Iterations(180)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawSpot, turning, "", 2)->Iterations(180)->UseRealTime()->Unit(benchmark::kMillisecond);
+using enum platform::Smoothing;
+BENCHMARK_CAPTURE(drawSpot, overview, "", 0, Filtered)->Iterations(180)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawSpot, atPoint, "point_window", 0, Filtered)
+    ->Iterations(180)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawSpot, turning, "", 2, Filtered)->Iterations(180)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawSpot, turningMultisampled, "", 2, Multisampled)
+    ->Iterations(180)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace casebook::test

@@ -36,6 +36,7 @@ Engine::Engine(EngineOptions options) {
     frameClock().setCalendar(std::move(options.calendar));
     setContentFolder(options.contentFolder);
     openStore(options.saveFolder);
+    Camera::watchSceneLoads();
 
     auto& registry = perRun<ComponentRegistry>();
     addPlatformComponents(registry);

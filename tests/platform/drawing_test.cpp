@@ -1,4 +1,5 @@
 #include "platform/desktop/drawing/offscreen.h"
+#include "platform/desktop/drawing/painter.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/text/sprite_text.h"
@@ -6,6 +7,8 @@
 #include "platform/world/search.h"
 #include "support/engine_test.h"
 #include "support/pixel_matchers.h"
+
+#include <thread>
 
 namespace casebook::test {
 namespace {
@@ -194,6 +197,71 @@ TEST_F(Drawing, EnlargedSvgIsSharpAndSlantedEdgesAreSmooth) {
         show(format("- {{rotation: [0, 0, 10], {}}}", renderer));
         EXPECT_GT(std::ranges::count_if(image.pixels, [](Pixel p) { return p.r > 40 && p.r < 215; }), 200) << renderer;
     }
+}
+
+TEST_F(Drawing, EitherSmoothingSoftensSlantedEdgesOfShapesAndLeavesUprightOnesSharp) {
+    Screen::setWindowSize({480, 320});
+    const auto isBlended = [](Pixel p) { return p.r > 40 && p.r < 215; };
+    for (const Smoothing smoothing : {Smoothing::Multisampled, Smoothing::Filtered}) {
+        Offscreen smoothed(smoothing);
+        show("- {name: square, Shape: {Size: 200, Color: '#ff0000', Glow: 1}}");
+        image = smoothed.capture();
+        const auto middleRow = std::span(image.pixels).subspan(image.pixels.size() / 2, image.size.x);
+        EXPECT_EQ(std::ranges::count_if(middleRow, isBlended), 0) << int(smoothing);
+        EXPECT_THAT(at(0, 0), IsAbout(red)) << int(smoothing);
+
+        findObject("square")->setAngles({0, 0, 10});
+        runFrames();
+        image = smoothed.capture();
+        EXPECT_GT(std::ranges::count_if(image.pixels, isBlended), 200) << int(smoothing);
+        EXPECT_THAT(at(0, 0), IsAbout(red)) << int(smoothing);
+        EXPECT_THAT(at(0, 150), IsAbout(dark)) << int(smoothing);
+    }
+}
+
+// The player looks at the cover meanwhile, while the decoding goes on elsewhere.
+void lookAtTheCover() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+TEST_F(Drawing, PicturesOfALoadedSceneAreReadyBeforeTheyShow) {
+    writeContent("tile.svg", R"(<svg viewBox="0 0 67 41"><rect width="67" height="41" fill="#ff0000"/></svg>)");
+    show(R"(
+- {name: cover, position: [0, 0, -100], Sprite: {Size: 2000, Color: '#000000'}}
+- name: later
+  children:
+    - {name: flag, active: false, Sprite: {Picture: flag.svg, Size: 100}}
+    - {name: wall, active: false, layer: Room, Shape: {Picture: flag.svg}}
+    - {name: eye, active: false, position: [0, 0, -10], Camera: {Layers: [Room]}}
+- name: cut
+  position: [0, 0, 5]
+  rotation: [0, 180, 0]
+  Cutaway: {}
+  children: [{layer: Room, Shape: {Picture: tile.svg, Size: 0.5}}]
+)");
+    lookAtTheCover();
+    for (const char* name : {"flag", "wall", "eye"}) {
+        findObject("later")->child(name)->setActive(true);
+    }
+    findObject("cover")->setActive(false);
+    findObject("cut")->setAngles({0, 0, 0});
+    runFrames();
+    draw();
+    EXPECT_THAT(screen.painter().pictures().decodedThisFrame(), ElementsAre());
+    EXPECT_THAT(at(-40, 40), IsAbout(red));
+}
+
+TEST_F(Drawing, APictureThatGrowsShowsAtItsOldSizeUntilItsNewOneIsReady) {
+    Offscreen live({}, Pace::Live);
+    loadScene("- {position: [0, 0, -300], Camera: {Orthographic: true}}\n"
+              "- {name: flag, Sprite: {Picture: flag.svg, Size: 100}}");
+    live.capture();
+    findObject("flag")->setLocalScale(Vec3(2));
+    runFrames();
+    image = live.capture();
+    EXPECT_THAT(live.painter().pictures().decodedThisFrame(), ElementsAre());
+    EXPECT_THAT(at(-90, 90), IsAbout(red));
+    EXPECT_THAT(at(90, -90), IsAbout(blue));
 }
 
 TEST_F(Drawing, PicturesThatTouchLeaveNoSeamAtAnyWindowSize) {

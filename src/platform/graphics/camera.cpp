@@ -1,18 +1,55 @@
 #include "platform/graphics/camera.h"
 
+#include "platform/base/per_run.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/shape.h"
 #include "platform/graphics/text/screen_label.h"
 #include "platform/scenes/fields.h"
+#include "platform/scenes/scene_loader.h"
 #include "platform/world/roster.h"
+#include "platform/world/world.h"
 
 #include <glm/ext/matrix_transform.hpp>
 
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+/// The renderers with a picture of the scenes that the current frame has loaded, active or not.
+struct LoadedRenderers {
+    std::uint64_t frame = 0;
+    std::vector<Handle<Renderer>> renderers;
+
+    /// Forgets those of an earlier frame, so that a run without a screen holds on to nothing.
+    std::vector<Handle<Renderer>>& ofThisFrame() {
+        if (frame != frameClock().frame()) {
+            frame = frameClock().frame();
+            renderers.clear();
+        }
+        return renderers;
+    }
+
+    void take(std::string_view scene) {
+        const auto& loaded = world().scenes();
+        const auto newest = std::ranges::find(loaded.rbegin(), loaded.rend(), scene, &LoadedScene::name);
+        if (newest == loaded.rend()) {
+            return;
+        }
+        for (const auto& root : newest->roots) {
+            for (auto& renderer : root->getAllInTree<Renderer>(Include::Inactive)) {
+                if (renderer->picture()) {
+                    ofThisFrame().push_back(std::move(renderer));
+                }
+            }
+        }
+    }
+};
+
+} // namespace
 
 void Camera::describe(Fields& fields) {
     fields("Orthographic", Orthographic)("OrthographicSize", OrthographicSize)("FieldOfView", FieldOfView);
@@ -81,6 +118,39 @@ DrawList Camera::recordScreen() {
         list.passes.push_back(camera->record());
     }
     list.passes.push_back(ScreenLabel::recordAll());
+    return list;
+}
+
+void Camera::watchSceneLoads() {
+    scenes().onLoaded([](std::string_view scene, LoadMode) { perRun<LoadedRenderers>().take(scene); });
+}
+
+DrawList Camera::recordLoaded() {
+    const auto renderers = std::exchange(perRun<LoadedRenderers>().ofThisFrame(), {});
+    DrawList list;
+    if (renderers.empty()) {
+        return list;
+    }
+    // The first pass holds the shapes, whose pictures are the same from every camera, and also when the camera that
+    // will draw them has yet to be switched on. It holds the walls that are cut away now, which show once it turns.
+    auto& passes = list.passes;
+    passes.emplace_back();
+    const auto cameras = all();
+    for (const auto& camera : cameras) {
+        passes.push_back({camera->lens(), std::nullopt, {}, {}});
+    }
+    for (const auto& renderer : renderers) {
+        const auto sees = [&](const Handle<Camera>& camera) {
+            return renderer && camera->Layers.contains(renderer->object().layer());
+        };
+        if (const auto* shape = dynamic_cast<const Shape*>(renderer.get())) {
+            passes.front().items.push_back({DrawnShape{shape->Kind, shape->picture(), shape->Tiling, shape->Glow}});
+        } else if (const auto camera = std::ranges::find_if(cameras.rbegin(), cameras.rend(), sees);
+                   camera != cameras.rend()) {
+            DrawPass& pass = passes[cameras.rend() - camera];
+            renderer->record(pass.items, pass.lens);
+        }
+    }
     return list;
 }
 

@@ -11,8 +11,8 @@ struct ContentFile;
 class Picture;
 using PictureRef = std::shared_ptr<const Picture>;
 
-/// A PNG or SVG file. Loading only checks it and reads its size: it is decoded when it is first drawn, at the size
-/// at which it is shown.
+/// A PNG or SVG file. Loading only checks it and reads its size: the drawing decodes it, at the size at which it is
+/// shown, once the scene that holds it has loaded or when it is first drawn.
 class Picture {
 public:
     static PictureRef load(const ContentFile& file);

@@ -146,6 +146,18 @@ void FlatPainter::paint(const DrawItem& item, const DrawnSprite& sprite, const P
     }
 }
 
+// One that has yet to grow, as many do when they first show, is made ready at its own size in the design frame.
+void FlatPainter::prepare(const DrawnSprite& sprite, const Placement& placement) {
+    if (!sprite.picture) {
+        return;
+    }
+    Placement grown = placement;
+    if (std::abs(placement.scale.x * placement.scale.y) < 1e-8f) {
+        grown.scale = Vec2(placement.screenScale);
+    }
+    pictures_.prepareSprite(sprite.picture, pictureScale(sprite, grown));
+}
+
 void FlatPainter::paint(const DrawItem& item, const DrawnText& text, const Placement& placement) {
     const TextLayout& layout = *text.layout;
     const TextEdge& edge = text.edge;
@@ -207,14 +219,6 @@ const GlyphAtlas::Slot* FlatPainter::findGlyph(const GlyphAtlas::Key& key) {
     batch_.flush();
     glyphs_.clear();
     return glyphs_.find(key);
-}
-
-void FlatPainter::cover(GLuint texture) {
-    const auto corner = [](float u, float v) -> QuadBatch::Vertex {
-        return {{u * 2 - 1, v * 2 - 1, 0, 1}, {u, v}, Pixel(255)};
-    };
-    batch_.add(texture, corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
-    batch_.flush();
 }
 
 } // namespace platform

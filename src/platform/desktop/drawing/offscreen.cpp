@@ -37,11 +37,15 @@ struct Offscreen::Context {
 };
 
 struct Offscreen::Drawing {
+    Drawing(std::optional<Smoothing> smoothing, Pace pace) : painter(smoothing, pace) {}
+
     Painter painter;
     gl::Canvas canvas{{1, 1}};
 };
 
-Offscreen::Offscreen() : context_(std::make_unique<Context>()), drawing_(std::make_unique<Drawing>()) {}
+Offscreen::Offscreen(std::optional<Smoothing> smoothing, std::optional<Pace> pace)
+    : context_(std::make_unique<Context>()),
+      drawing_(std::make_unique<Drawing>(smoothing, pace.value_or(Pace::Exact))) {}
 
 Offscreen::~Offscreen() {
     context_->makeCurrent();
@@ -54,6 +58,10 @@ Image Offscreen::capture(const std::function<void()>& drawOver) {
             drawOver();
         }
     });
+}
+
+const Painter& Offscreen::painter() const {
+    return drawing_->painter;
 }
 
 Image Offscreen::render(glm::ivec2 size, const std::function<void()>& draw) {

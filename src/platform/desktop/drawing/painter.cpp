@@ -4,6 +4,7 @@
 #include "platform/graphics/screen.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 namespace {
@@ -19,10 +20,19 @@ void clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size) {
+void attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size, GLsizei samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+Smoothing rendererSmoothing() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer != nullptr ? renderer : "";
+    const bool isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, [&](auto software) {
+        return name.find(software) != std::string_view::npos;
+    });
+    return isSoftware ? Smoothing::Filtered : Smoothing::Multisampled;
 }
 
 } // namespace
@@ -32,13 +42,23 @@ void Painter::Target::bind() const {
     glViewport(corner.x, corner.y, size.x, size.y);
 }
 
-Painter::Stage::Stage(glm::ivec2 size) : resolved(size) {
+Painter::Stage::Stage(glm::ivec2 size, Smoothing smoothing) : resolved(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (smoothing == Smoothing::Filtered) {
+        drawn.emplace(size);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size);
-    attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size);
+    if (drawn) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, drawn->texture, 0);
+    } else {
+        attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, samples);
+    }
+    attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, drawn ? 0 : samples);
 }
+
+Painter::Painter(std::optional<Smoothing> smoothing, Pace pace)
+    : smoothing_(smoothing.value_or(rendererSmoothing())), pictures_(pace) {}
 
 void Painter::paintFrame() {
     GLint bound = 0;
@@ -54,6 +74,7 @@ void Painter::paintFrame() {
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
+    prepare(Camera::recordLoaded(), screen.size);
     paint(Camera::recordScreen(), screen);
     gui_.paint(screen.corner);
 
@@ -61,6 +82,20 @@ void Painter::paintFrame() {
     window.bind();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+}
+
+/// Starts decoding the pictures that the list would draw, and draws nothing.
+void Painter::prepare(const DrawList& list, glm::ivec2 size) {
+    for (const DrawPass& pass : list.passes) {
+        const Mat4 worldToClip = pass.lens.worldToClip(size);
+        for (const DrawItem& item : pass.items) {
+            if (const auto* sprite = std::get_if<DrawnSprite>(&item.what)) {
+                flats_.prepare(*sprite, Placement(pass.lens, worldToClip, item.toWorld, size));
+            } else if (const auto* shape = std::get_if<DrawnShape>(&item.what)) {
+                pictures_.prepareShape(shape->picture);
+            }
+        }
+    }
 }
 
 /// The passes up to the last one with shapes take the costly way over the stage; the others are drawn directly.
@@ -77,8 +112,11 @@ void Painter::paint(const DrawList& list, const Target& target) {
     target.bind();
     clear(black);
     if (!staged.empty()) {
-        glDisable(GL_BLEND);
-        flats_.cover(stage_->resolved.texture);
+        // A copy, which a software rasterizer makes far faster than it draws the picture.
+        const glm::ivec2 end = target.corner + target.size;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stage_->resolved.framebuffer);
+        glBlitFramebuffer(0, 0, target.size.x, target.size.y, target.corner.x, target.corner.y, end.x, end.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     for (const DrawPass& pass : std::span(firstFlat, list.passes.end())) {
         paintPass(pass, target);
@@ -99,7 +137,7 @@ void Painter::paintRenderTextures(const DrawList& list, glm::ivec2 size) {
 
 void Painter::paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size) {
     if (!stage_ || stage_->resolved.size != size) {
-        stage_.emplace(size);
+        stage_.emplace(size, smoothing_);
     }
     if (std::ranges::equal(passes, stage_->passes)) {
         return;
@@ -114,7 +152,11 @@ void Painter::paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size) {
         paintPass(pass, target);
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, stage_->resolved.framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (stage_->drawn) {
+        edges_.paint(stage_->drawn->texture, size);
+    } else {
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 }
 
 void Painter::paintPass(const DrawPass& pass, const Target& target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/drawing/edge_smoother.h"
 #include "platform/desktop/drawing/flat_painter.h"
 #include "platform/desktop/drawing/gui_painter.h"
 #include "platform/desktop/drawing/picture_textures.h"
@@ -10,13 +11,26 @@
 
 namespace platform {
 
+/// How the edges of shapes are smoothed.
+enum class Smoothing {
+    /// Several samples a pixel, which a graphics card does well.
+    Multisampled,
+    /// One sample, and a filter over the finished picture. A software rasterizer pays for each sample as for a pixel.
+    Filtered,
+};
+
 /// Draws what the cameras see, then the GUI, with OpenGL ES 3. The context must be current for the painter's whole
 /// life.
 class Painter {
 public:
+    /// Filtered on a software rasterizer and multisampled elsewhere, unless told.
+    explicit Painter(std::optional<Smoothing> smoothing = {}, Pace pace = Pace::Live);
+
     /// Draws the scene as it stands into the bound framebuffer, which has the size of `Screen::windowSize()` and
     /// needs neither depth nor samples. It stays bound, with the whole window as its viewport and all tests off.
     void paintFrame();
+
+    const PictureTextures& pictures() const { return pictures_; }
 
 private:
     /// The part of a framebuffer that a picture fills.
@@ -28,11 +42,14 @@ private:
         void bind() const;
     };
 
-    /// Where shapes are drawn: with depth, and with several samples a pixel for smooth edges.
+    /// Where shapes are drawn, with depth, to be smoothed into `resolved`.
     struct Stage {
-        explicit Stage(glm::ivec2 size);
+        Stage(glm::ivec2 size, Smoothing smoothing);
 
         gl::Canvas resolved;
+        /// Filtered: the picture as drawn, which the filter reads.
+        std::optional<gl::Canvas> drawn;
+        /// Multisampled: the samples.
         gl::Renderbuffer color;
         gl::Renderbuffer depth;
         gl::Framebuffer framebuffer;
@@ -40,6 +57,7 @@ private:
         std::vector<DrawPass> passes;
     };
 
+    void prepare(const DrawList& list, glm::ivec2 size);
     void paint(const DrawList& list, const Target& target);
     void paintRenderTextures(const DrawList& list, glm::ivec2 size);
     void paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size);
@@ -48,8 +66,10 @@ private:
     void paintItem(const DrawItem& item, const Lens& lens, const Target& target);
     void clipTo(const DrawItem* item, const Lens& lens, const Target& target);
 
+    Smoothing smoothing_;
     PictureTextures pictures_;
     FlatPainter flats_{pictures_};
+    EdgeSmoother edges_;
     ShapePainter shapes_{pictures_};
     GuiPainter gui_;
     std::optional<Stage> stage_;

@@ -1,0 +1,57 @@
+#include "platform/desktop/drawing/edge_smoother.h"
+
+namespace platform {
+namespace {
+
+/// One triangle that covers the viewport.
+constexpr std::string_view vertexShader = R"(
+out vec2 uv;
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
+})";
+
+// The four nearest neighbours tell where the brightness changes. The blend runs at right angles to that, along the
+// edge, and reaches further the closer the edge runs to the pixel grid, since a shallow edge has long stairs. Where the
+// blend leaves the neighbourhood's range of brightness, it has run past the edge's end, and the pixel stays as it is. A
+// software rasterizer runs every line for every pixel, so the shader has no early way out.
+constexpr std::string_view fragmentShader = R"(
+uniform sampler2D picture;
+uniform vec2 texel;
+in vec2 uv;
+out vec4 pixel;
+float brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec4 middle = texelFetch(picture, at, 0);
+    float m = brightness(middle);
+    float n = brightness(texelFetch(picture, at + ivec2(0, 1), 0));
+    float s = brightness(texelFetch(picture, at - ivec2(0, 1), 0));
+    float e = brightness(texelFetch(picture, at + ivec2(1, 0), 0));
+    float w = brightness(texelFetch(picture, at - ivec2(1, 0), 0));
+    float darkest = min(m, min(min(n, s), min(e, w)));
+    float brightest = max(m, max(max(n, s), max(e, w)));
+    vec2 along = vec2(s - n, e - w);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + max(brightest * 0.03, 1.0 / 128.0)), -8.0, 8.0) * texel;
+    vec4 near = (texture(picture, uv - along / 6.0) + texture(picture, uv + along / 6.0)) * 0.5;
+    vec4 far = near * 0.5 + (texture(picture, uv - along * 0.5) + texture(picture, uv + along * 0.5)) * 0.25;
+    float f = brightness(far);
+    vec4 blend = f < darkest || f > brightest ? near : far;
+    pixel = brightest - darkest < max(0.04, brightest * 0.12) ? middle : blend;
+})";
+
+} // namespace
+
+EdgeSmoother::EdgeSmoother() : program_(vertexShader, fragmentShader), texel_(program_.uniform("texel")) {}
+
+void EdgeSmoother::paint(GLuint picture, glm::ivec2 size) {
+    program_.use();
+    glUniform2f(texel_, 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glBindVertexArray(layout_);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+} // namespace platform
