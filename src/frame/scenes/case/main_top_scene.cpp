@@ -163,7 +163,7 @@ Routine MainTopScene::loadStandardScenes() {
 Routine MainTopScene::loadSettingScene() {
     debugDrawTime("Load Setting Scenes ");
     co_await loadMysteryScene(eMainScenes::Setting);
-    warnOfUnknownReferences(SaveDataMediator::Instance()->getCurrentSelectMysteryID());
+    run(warnOfUnknownReferences(SaveDataMediator::Instance()->getCurrentSelectMysteryID()));
     debugDrawTime("Finish Load Setting  Scenes ");
     co_await untilFound(&MainSetting::isAwaked, "MainSetting Not Awaked");
     co_await MainSetting::setUpCards();
