@@ -50,14 +50,50 @@ struct Scenes {
 
 class Check {
 public:
-    explicit Check(int id) : number_(id + 1) {
+    explicit Check(int id) : number_(id + 1) {}
+
+    std::vector<std::string> caseScenes() const {
         const std::string prefix = format("m{:03}_", number_);
-        for (const std::string& name : platform::scenes().names()) {
-            if (name.starts_with(prefix)) {
-                scenes_.drafts.push_back(platform::scenes().draft(name, &scenes_.places));
+        std::vector<std::string> names = platform::scenes().names();
+        std::erase_if(names, [&](const std::string& name) { return !name.starts_with(prefix); });
+        return names;
+    }
+
+    void readCaseScene(const std::string& name) {
+        scenes_.drafts.push_back(platform::scenes().draft(name, &scenes_.places));
+    }
+
+    /// Those that the case's scenes name, once they have been read.
+    std::set<std::string> talkerScenes() const {
+        std::set<std::string> names;
+        for (const auto& [loads, place] : scenes_.places.all<std::vector<std::string>>()) {
+            if (place->key == "LoadAsyncSceneNames") {
+                std::ranges::copy_if(*loads, std::inserter(names, names.end()),
+                                     [](const std::string& name) { return platform::scenes().exists(name); });
             }
         }
-        collectWhatIsDefined();
+        return names;
+    }
+
+    void readTalkerScene(const std::string& name) { collectTalkers(platform::scenes().draft(name)); }
+
+    /// Once every scene has been read.
+    void collectWhatIsDefined() {
+        scenes_.forEach<TalkEventParser>([&](const TalkEventParser& parser) {
+            for (const EventParserArray& talk : parser.EventArray) {
+                talks_.insert(talk.eventCode);
+            }
+        });
+        scenes_.forEach<MessageResourceSetter>([&](const MessageResourceSetter& setter) {
+            messages_.insert(setter.MessageArray.MsgID.begin(), setter.MessageArray.MsgID.end());
+        });
+        if (const auto resource = MessageResource::Instance(); resource && resource->commonMessageResource) {
+            const auto& common = resource->commonMessageResource->MessageArray;
+            messages_.insert(common.MsgID.begin(), common.MsgID.end());
+        }
+        for (const Drafts& roots : scenes_.drafts) {
+            collectTalkers(roots);
+        }
     }
 
     void talks() const {
@@ -112,35 +148,6 @@ public:
     }
 
 private:
-    void collectWhatIsDefined() {
-        scenes_.forEach<TalkEventParser>([&](const TalkEventParser& parser) {
-            for (const EventParserArray& talk : parser.EventArray) {
-                talks_.insert(talk.eventCode);
-            }
-        });
-        scenes_.forEach<MessageResourceSetter>([&](const MessageResourceSetter& setter) {
-            messages_.insert(setter.MessageArray.MsgID.begin(), setter.MessageArray.MsgID.end());
-        });
-        if (const auto resource = MessageResource::Instance(); resource && resource->commonMessageResource) {
-            const auto& common = resource->commonMessageResource->MessageArray;
-            messages_.insert(common.MsgID.begin(), common.MsgID.end());
-        }
-        std::set<std::string> talkerScenes;
-        for (const auto& [names, place] : scenes_.places.all<std::vector<std::string>>()) {
-            if (place->key == "LoadAsyncSceneNames") {
-                talkerScenes.insert(names->begin(), names->end());
-            }
-        }
-        for (const std::string& name : talkerScenes) {
-            if (platform::scenes().exists(name)) {
-                collectTalkers(platform::scenes().draft(name));
-            }
-        }
-        for (const Drafts& roots : scenes_.drafts) {
-            collectTalkers(roots);
-        }
-    }
-
     void collectTalkers(const Drafts& roots) {
         for (const auto& root : roots) {
             for (const auto& object : root->tree(Include::Inactive)) {
@@ -204,11 +211,21 @@ struct CheckedMysteries {
 
 } // namespace
 
-void warnOfUnknownReferences(int id) {
+Routine warnOfUnknownReferences(int id) {
     if (!Debug::isDebugBuild() || !platform::perRun<CheckedMysteries>().ids.insert(id).second) {
-        return;
+        co_return;
     }
-    const Check check(id);
+    Check check(id);
+    // A file a frame, for the loading screen to go on moving: together they would hold one frame for several.
+    for (const std::string& scene : check.caseScenes()) {
+        check.readCaseScene(scene);
+        co_await nextFrame();
+    }
+    for (const std::string& scene : check.talkerScenes()) {
+        check.readTalkerScene(scene);
+        co_await nextFrame();
+    }
+    check.collectWhatIsDefined();
     check.talks();
     check.messages();
     check.scripts();

@@ -1,6 +1,7 @@
 #include "deduction/cards/card_setting.h"
 #include "frame/events/block_all_icon.h"
 #include "frame/overlays/mask.h"
+#include "platform/graphics/renderer.h"
 #include "save/mystery/save_card_data.h"
 #include "save/mystery/save_mystery_data.h"
 #include "save/save_data_mediator.h"
@@ -116,8 +117,13 @@ TEST_F(CardCommands, ASlideLeavesTheCardAsItsClipEndsUntilAListShowsIt) {
 - {name: in, EventCardSlideAnimation: {CardName: card001_evi_002}}
 - {name: out, EventCardSlideAnimation: {CardName: card001_evi_002, IsSlideIn: false}}
 )");
+    const auto sheet = card("evi_002").object().get<platform::Renderer>();
+    sheet->setEnabled(false);
+    sheet->setOpacity(0.5f);
     playCommands("in");
     EXPECT_TRUE(player.reads("Rug"));
+    EXPECT_TRUE(sheet->isEnabled());
+    EXPECT_FLOAT_EQ(sheet->opacity(), 0.5f);
     EXPECT_EQ(card("evi_002").object().parent(), card("evi_002").getInitParent());
     beginList({"in", "out"});
     waitUntilIdle();

@@ -206,6 +206,16 @@ TEST_F(Case, InputIsFreedAfterAChangeOrAStartThatFails) {
     EXPECT_THAT(takeReports(Severity::Fault), ElementsAre(HasSubstr("SaveMysteryDataSetter")));
 }
 
+TEST_F(Case, AStateToBeginInThatItsSceneLacksStopsTheGameWithTheSceneFile) {
+    for (const std::string_view scene : {"", "- name: main_prolougue", "- {name: main_prolougue, TitleScene: {}}"}) {
+        writeScene("main_prolougue_top_GBR", scene);
+        EXPECT_THAT([this] { startCase(); },
+                    testing::ThrowsMessage<ContentError>(testing::StartsWith(
+                        "scenes/main_prolougue_top_GBR.yaml:1: no root object \"main_prolougue\" with a state's")))
+            << scene;
+    }
+}
+
 TEST_F(Case, NoStateChangesDuringAReturnToTheTitle) {
     startCase();
     add("- {name: change, MainStateChange: {NextState: main_question}}");

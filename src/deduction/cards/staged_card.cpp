@@ -1,7 +1,7 @@
 #include "deduction/cards/staged_card.h"
 
-#include "deduction/cards/card_setting.h"
 #include "platform/controls/list_item.h"
+#include "platform/graphics/renderer.h"
 #include "platform/motion/clip_player.h"
 
 namespace casebook {
@@ -13,7 +13,10 @@ StagedCard::StagedCard(SceneObject& card, const Handle<SceneObject>& clipOwner)
     card.setParent(nullptr);
     card.get<platform::ListItem>()->reveal();
     card.setActiveWithChildren(true);
-    resetRenderers(card);
+    // Shown whole, at the opacity that its holder left it at.
+    for (const auto& renderer : card.getAllInTree<platform::Renderer>()) {
+        renderer->setEnabled(true);
+    }
     // One that the last production has just given up is still there.
     if (!player_ || player_->isDoomed()) {
         player_ = card.add<ClipPlayer>();

@@ -20,9 +20,9 @@ struct Loads {
 
 } // namespace
 
-platform::SceneLoad LoadLevelWrap::LoadLevelAdditiveAsync(std::string sceneName) {
+platform::SceneLoad LoadLevelWrap::LoadLevelAdditiveAsync(std::string sceneName, platform::SceneLoader::Check check) {
     platform::perRun<Loads>().sceneNameList.push_back(sceneName);
-    return platform::scenes().loadInBackground(std::move(sceneName));
+    return platform::scenes().loadInBackground(std::move(sceneName), std::move(check));
 }
 
 void LoadLevelWrap::OnLoadedScene(std::string_view, platform::LoadMode mode) {

@@ -63,8 +63,8 @@ void SceneLoader::load(std::string_view name, LoadMode mode, const Check& check)
     notify(loadListeners_, ownName, mode);
 }
 
-SceneLoad SceneLoader::loadInBackground(std::string name) {
-    return pending_.emplace_back(std::move(name), SceneLoad()).second;
+SceneLoad SceneLoader::loadInBackground(std::string name, Check check) {
+    return pending_.emplace_back(std::move(name), std::move(check)).load;
 }
 
 bool SceneLoader::isLoaded(std::string_view name) const {
@@ -97,9 +97,9 @@ void SceneLoader::onUnloaded(std::function<void(std::string_view)> listener) {
 }
 
 void SceneLoader::finishBackgroundLoads() {
-    for (const auto& [name, pending] : std::exchange(pending_, {})) {
-        load(name, LoadMode::Additive);
-        *pending.isDone_ = true;
+    for (const Pending& pending : std::exchange(pending_, {})) {
+        load(pending.name, LoadMode::Additive, pending.check);
+        *pending.load.isDone_ = true;
     }
 }
 
@@ -134,8 +134,8 @@ std::vector<std::string> SceneLoader::destroyAllScenes() {
         }
     }
     world().clearScenes();
-    for (const auto& [name, pending] : std::exchange(pending_, {})) {
-        *pending.isDone_ = true;
+    for (const Pending& pending : std::exchange(pending_, {})) {
+        *pending.load.isDone_ = true;
     }
     return names;
 }

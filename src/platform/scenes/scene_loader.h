@@ -44,8 +44,8 @@ public:
     std::vector<std::shared_ptr<SceneObject>> draft(std::string_view name, FieldPlaces* places = nullptr) const;
     /// At once. A whole load first destroys every object that is not kept across loads; `check` runs before that.
     void load(std::string_view name, LoadMode mode, const Check& check = {});
-    /// Additively, at the start of the next frame.
-    SceneLoad loadInBackground(std::string name);
+    /// Additively, at the start of the next frame; `check` runs as for `load`.
+    SceneLoad loadInBackground(std::string name, Check check = {});
 
     // Of several loaded scenes with one name, these mean the oldest.
     bool isLoaded(std::string_view name) const;
@@ -65,7 +65,13 @@ private:
     std::vector<std::string> destroyAllScenes();
 
     TextMap<std::string> files_;
-    std::vector<std::pair<std::string, SceneLoad>> pending_;
+    struct Pending {
+        std::string name;
+        Check check;
+        SceneLoad load;
+    };
+
+    std::vector<Pending> pending_;
     std::vector<std::function<void(std::string_view, LoadMode)>> loadListeners_;
     std::vector<std::function<void(std::string_view)>> unloadListeners_;
 };

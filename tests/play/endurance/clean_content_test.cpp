@@ -142,6 +142,14 @@ TEST_F(CopiedContent, AnEmptySceneThatTheGameChangesToStopsIt) {
                 testing::ThrowsMessage<ContentError>(StartsWith("scenes/front/title_GBR.yaml:1: no root object")));
 }
 
+TEST_F(CopiedContent, AnEmptySceneOfTheStateThatACaseBeginsInStopsIt) {
+    const std::string prologue = "scenes/case/common/main_prolougue_top_GBR.yaml";
+    make({prologue, "", ""});
+    player.launch();
+    EXPECT_THAT([this] { player.startCase(0); },
+                testing::ThrowsMessage<ContentError>(StartsWith(prologue + ":1: no root object \"main_prolougue\"")));
+}
+
 TEST_F(CopiedContent, WhatACaseNamesAndNoFileOfItHoldsIsWarnedOfByFileAndLine) {
     const std::string spot = "scenes/case/case001/m001_spot_GBR.yaml";
     const std::string talks = "texts/case001/prologue_talks.txt";

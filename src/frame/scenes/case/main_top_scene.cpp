@@ -28,6 +28,18 @@ Routine loadMysteryScene(eMainScenes scene) {
     co_await LoadLevelWrap::LoadLevelAdditiveAsync(Scene::getMainSceneName(id, scene));
 }
 
+/// The state that a case begins in has no state to stay in instead: without its top object, as a root with a state's
+/// scene class, the case would stay on its loading screen.
+platform::SceneLoader::Check requireStateTop(std::string topName) {
+    return [topName](const std::vector<std::shared_ptr<SceneObject>>& roots) {
+        const auto top = std::ranges::find(roots, topName, &SceneObject::name);
+        if (top == roots.end() || !(*top)->get<SceneMainBase>()) {
+            throw ContentError(
+                format("no root object \"{}\" with a state's scene class, such as MainSpotScene", topName));
+        }
+    };
+}
+
 /// The store may name a state or a spot that this case does not have.
 bool hasScenesToResume(const SaveMysteryData& record, const SaveMysteryEnvData& progress) {
     const int id = progress.getID();
@@ -151,7 +163,7 @@ Routine MainTopScene::loadStandardScenes() {
 Routine MainTopScene::loadSettingScene() {
     debugDrawTime("Load Setting Scenes ");
     co_await loadMysteryScene(eMainScenes::Setting);
-    warnOfUnknownReferences(SaveDataMediator::Instance()->getCurrentSelectMysteryID());
+    run(warnOfUnknownReferences(SaveDataMediator::Instance()->getCurrentSelectMysteryID()));
     debugDrawTime("Finish Load Setting  Scenes ");
     co_await untilFound(&MainSetting::isAwaked, "MainSetting Not Awaked");
     co_await MainSetting::setUpCards();
@@ -176,7 +188,7 @@ Routine MainTopScene::loadFirstState() {
         showSideBanners(MainStateMng::getState() != eMainState::Spot);
     }
     if (const std::string topName = MainStateMng::getStateName(); !MainStateMng::isResidentTopObj(topName)) {
-        co_await LoadLevelWrap::LoadLevelAdditiveAsync(MainStateMng::getTopObjScene(topName));
+        co_await LoadLevelWrap::LoadLevelAdditiveAsync(MainStateMng::getTopObjScene(topName), requireStateTop(topName));
     }
     platform::releaseUnusedAssets();
     if (isResuming_) {
