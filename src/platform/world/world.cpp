@@ -91,12 +91,24 @@ SceneObject* World::findByName(std::string_view name) const {
     return found == entry->second.end() ? nullptr : *found;
 }
 
-std::vector<SceneObject*> World::findByTag(std::string_view tag) const {
+namespace {
+
+std::vector<SceneObject*> activeIn(const TextMap<std::vector<SceneObject*>>& index, std::string_view key) {
     std::vector<SceneObject*> found;
-    if (const auto entry = byTag_.find(tag); entry != byTag_.end()) {
+    if (const auto entry = index.find(key); entry != index.end()) {
         std::ranges::copy_if(entry->second, std::back_inserter(found), &SceneObject::isActive);
     }
     return found;
+}
+
+} // namespace
+
+std::vector<SceneObject*> World::findAllByName(std::string_view name) const {
+    return activeIn(byName_, name);
+}
+
+std::vector<SceneObject*> World::findByTag(std::string_view tag) const {
+    return activeIn(byTag_, tag);
 }
 
 std::vector<Component*> World::findByClass(ClassTest isWanted) const {
