@@ -305,12 +305,12 @@ void ScrollList::clip() {
         return;
     }
     const Rect visible = window();
-    for (Renderer* renderer : Roster<Renderer>::members()) {
-        if (renderer->object().isWithin(*mover_)) {
-            renderer->setClip(visible);
+    mover_->visitInTree<Renderer>([&](Renderer& renderer) {
+        if (renderer.isEnabled()) {
+            renderer.setClip(visible);
             clipped_.emplace_back(renderer);
         }
-    }
+    });
 }
 
 void ScrollList::unclip() {
