@@ -2,21 +2,45 @@
 
 #include "platform/base/per_run.h"
 
+#include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
 
 /// The enabled components of a class that the platform visits every frame, in the order they were enabled. The class
 /// joins in `enabled()` and leaves in `disabled()`. A loop that calls the game's code must go over a copy.
+///
+/// Those that leave are taken out together at the next look, so that a scene of any size leaves in a time that grows
+/// with its size alone.
 template <class T>
 class Roster {
 public:
-    static void join(T& member) { perRun<Roster>().members_.push_back(&member); }
-    static void leave(T& member) { std::erase(perRun<Roster>().members_, &member); }
-    static const std::vector<T*>& members() { return perRun<Roster>().members_; }
+    static void join(T& member) {
+        Roster& roster = perRun<Roster>();
+        // The member may have left before, or another one at the same address.
+        if (roster.leaving_.contains(&member)) {
+            roster.closeRanks();
+        }
+        roster.members_.push_back(&member);
+    }
+    static void leave(T& member) { perRun<Roster>().leaving_.insert(&member); }
+    static const std::vector<T*>& members() {
+        Roster& roster = perRun<Roster>();
+        if (!roster.leaving_.empty()) {
+            roster.closeRanks();
+        }
+        return roster.members_;
+    }
 
 private:
+    void closeRanks() {
+        std::erase_if(members_, [this](T* member) { return leaving_.contains(member); });
+        leaving_.clear();
+    }
+
     std::vector<T*> members_;
+    std::unordered_set<T*> leaving_;
 };
 
 } // namespace platform
