@@ -3,6 +3,7 @@
 #include "platform/base/per_run.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -23,8 +24,15 @@ public:
             roster.closeRanks();
         }
         roster.members_.push_back(&member);
+        ++roster.changes_;
     }
-    static void leave(T& member) { perRun<Roster>().leaving_.insert(&member); }
+    static void leave(T& member) {
+        Roster& roster = perRun<Roster>();
+        roster.leaving_.insert(&member);
+        ++roster.changes_;
+    }
+    /// How often a member has joined or left in this run.
+    static std::uint64_t changes() { return perRun<Roster>().changes_; }
     static const std::vector<T*>& members() {
         Roster& roster = perRun<Roster>();
         if (!roster.leaving_.empty()) {
@@ -41,6 +49,7 @@ private:
 
     std::vector<T*> members_;
     std::unordered_set<T*> leaving_;
+    std::uint64_t changes_ = 0;
 };
 
 } // namespace platform

@@ -55,6 +55,8 @@ public:
     void setParent(const Handle<SceneObject>& parent, KeepPose keep = KeepPose::World);
     /// Also true for the object itself.
     bool isWithin(const SceneObject& ancestor) const;
+    /// How often an object of this run has moved to another parent, or out of its scene.
+    static std::uint64_t parentChanges();
 
     std::vector<Handle<SceneObject>> children() const;
     /// A direct child, active or not; "a/b" is the child "b" of the child "a".
