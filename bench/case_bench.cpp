@@ -10,8 +10,8 @@
 namespace casebook::test {
 namespace {
 
-constexpr double leastTimesRealTime = 300;
-constexpr double longestFrameMilliseconds = 8;
+constexpr double leastTimesRealTime = 1000;
+constexpr double longestFrameMilliseconds = 3;
 
 double millisecondsOf(clockid_t clock) {
     timespec now{};
