@@ -35,6 +35,7 @@ public:
     /// Fills the viewport with a texture.
     void cover(GLuint texture);
     void flush() { batch_.flush(); }
+    void endFrame() { glyphs_.endFrame(); }
 
 private:
     /// One of the layers of a text: its shadow, its outline or its face.
