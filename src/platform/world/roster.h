@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -12,15 +11,15 @@ namespace platform {
 /// The enabled components of a class that the platform visits every frame, in the order they were enabled. The class
 /// joins in `enabled()` and leaves in `disabled()`. A loop that calls the game's code must go over a copy.
 ///
-/// Those that leave are taken out together at the next look, so that a scene of any size leaves in a time that grows
-/// with its size alone.
+/// Those that leave are taken out together at the next look or join, so that the time a scene takes to leave grows with
+/// its size and not with its square.
 template <class T>
 class Roster {
 public:
     static void join(T& member) {
         Roster& roster = perRun<Roster>();
         // The member may have left before, or another one at the same address.
-        if (roster.leaving_.contains(&member)) {
+        if (!roster.leaving_.empty()) {
             roster.closeRanks();
         }
         roster.members_.push_back(&member);
@@ -28,7 +27,7 @@ public:
     }
     static void leave(T& member) {
         Roster& roster = perRun<Roster>();
-        roster.leaving_.insert(&member);
+        roster.leaving_.push_back(&member);
         ++roster.changes_;
     }
     /// How often a member has joined or left in this run.
@@ -43,12 +42,13 @@ public:
 
 private:
     void closeRanks() {
-        std::erase_if(members_, [this](T* member) { return leaving_.contains(member); });
+        std::ranges::sort(leaving_);
+        std::erase_if(members_, [this](T* member) { return std::ranges::binary_search(leaving_, member); });
         leaving_.clear();
     }
 
     std::vector<T*> members_;
-    std::unordered_set<T*> leaving_;
+    std::vector<T*> leaving_;
     std::uint64_t changes_ = 0;
 };
 
