@@ -249,8 +249,12 @@ void World::shutDown() {
 
 /// All of them take their leave before any is gone, so their hooks can still reach each other.
 void World::destroyNow(const std::vector<Handle<SceneObject>>& objects) {
-    // A hook may add components to what is about to go, so this repeats until none is left to tell.
-    for (bool hasToldAny = true; std::exchange(hasToldAny, false);) {
+    // A hook may add components to what is about to go, or move an object below it, so this looks again until no
+    // hook has done either.
+    for (bool mayHaveMore = true; mayHaveMore;) {
+        const std::uint64_t lastSerial = lastSerial_;
+        const std::uint64_t parentChanges = SceneObject::parentChanges();
+        bool hasToldAny = false;
         for (const auto& object : objects) {
             if (!object) {
                 continue;
@@ -259,6 +263,7 @@ void World::destroyNow(const std::vector<Handle<SceneObject>>& objects) {
                 hasToldAny |= component && component->isDoomed() && takeLeave(*component);
             }
         }
+        mayHaveMore = hasToldAny && (lastSerial_ != lastSerial || SceneObject::parentChanges() != parentChanges);
     }
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
         if (*object) {
