@@ -10,8 +10,8 @@
 namespace casebook::test {
 namespace {
 
-constexpr double leastTimesRealTime = 300;
-constexpr double longestFrameMilliseconds = 8;
+constexpr double leastTimesRealTime = 1000;
+constexpr double longestFrameMilliseconds = 3;
 
 double millisecondsOf(clockid_t clock) {
     timespec now{};
@@ -52,6 +52,8 @@ private:
 
 struct Playthrough {
     double secondsPlayed;
+    /// Milliseconds of the game's own frames, start-up included.
+    double gameCpu;
     /// From the logo on.
     std::vector<FrameCost> frames;
 };
@@ -66,19 +68,26 @@ Playthrough playFirstCase() {
     const auto startUp = std::ssize(player.frames);
     Walkthrough(player, 0).reachEvaluation();
     engine.reset();
-    return {player.secondsPlayed, {player.frames.begin() + startUp, player.frames.end()}};
+    double gameCpu = 0;
+    for (const FrameCost& frame : player.frames) {
+        gameCpu += frame.cpu;
+    }
+    return {player.secondsPlayed, gameCpu, {player.frames.begin() + startUp, player.frames.end()}};
 }
 
-/// From launch to rank, without drawing. Every run plays the same frames, so each frame counts with its best time:
-/// that leaves out what the machine did besides.
+/// From launch to rank, without drawing, the player's looking included; the game's frames alone are reported beside it.
+/// Every run plays the same frames, so each frame counts with its best time: that leaves out what the machine did
+/// besides.
 void solveFirstCase(benchmark::State& state) {
     std::vector<FrameCost> best;
     double secondsPlayed = 0;
+    double gameCpu = 0;
     double worstCpuOfAnyRun = 0;
     const double cpuAtStart = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         const Playthrough run = playFirstCase();
         secondsPlayed += run.secondsPlayed;
+        gameCpu += run.gameCpu;
         worstCpuOfAnyRun = std::max(worstCpuOfAnyRun, std::ranges::max(run.frames, {}, &FrameCost::cpu).cpu);
         if (best.empty()) {
             best = run.frames;
@@ -92,6 +101,7 @@ void solveFirstCase(benchmark::State& state) {
     const FrameCost worst = std::ranges::max(best, {}, &FrameCost::cpu);
     state.counters["frames"] = double(best.size());
     state.counters["timesRealTime"] = timesRealTime;
+    state.counters["gameTimesRealTime"] = secondsPlayed * 1e3 / gameCpu;
     state.counters["worstCpuMs"] = worst.cpu;
     state.counters["worstCpuMsOfAnyRun"] = worstCpuOfAnyRun;
     state.counters["worstWallMs"] = std::ranges::max(best, {}, &FrameCost::wall).wall;

@@ -94,6 +94,20 @@ void readAndCreateScene(benchmark::State& state) {
 }
 BENCHMARK(readAndCreateScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+/// Its time grows with the number of objects, not faster.
+void unloadScene(benchmark::State& state) {
+    ManyObjects run(state.range());
+    for (auto _ : state) {
+        state.PauseTiming();
+        scenes().load("many", LoadMode::Whole);
+        run.engine.frame(0);
+        state.ResumeTiming();
+        scenes().load("none", LoadMode::Whole);
+        run.engine.frame(0);
+    }
+}
+BENCHMARK(unloadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void findByName(benchmark::State& state) {
     const ManyObjects run(state.range());
     scenes().load("many", LoadMode::Whole);

@@ -19,10 +19,12 @@ protected:
 TEST_F(QuestionWidgets, TheWindowShowsAFirstPageAndKeepsItForANegativeId) {
     facade().showQuestionWindow(2, 0, 2);
     facade().updateQuestionSelectNumber(1);
+    player.waitFrames();
     EXPECT_TRUE(player.reads("One") && player.reads("1/2"));
     EXPECT_FALSE(player.reads("Two"));
 
     facade().showQuestionWindow(-1, 0, 3);
+    player.waitFrames();
     EXPECT_TRUE(player.reads("One") && player.reads("0/3"));
 }
 

@@ -120,6 +120,17 @@ TEST_F(ScrollLists, AnItemIsClippedByTheListThatShowsItAndByNoOther) {
     EXPECT_EQ(clipOf("c"), std::nullopt);
     EXPECT_EQ(clipOf("d"), (Rect{-290, -100, 580, 200}));
 
+    findObject("c")->setParent(findObject("b"));
+    findComponent<Sprite>("d")->setEnabled(false);
+    player.waitFrames();
+    EXPECT_EQ(clipOf("c"), (Rect{-450, -200, 100, 400}));
+    EXPECT_EQ(clipOf("d"), std::nullopt);
+    findObject("c")->setParent(nullptr);
+    findComponent<Sprite>("d")->setEnabled(true);
+    player.waitFrames();
+    EXPECT_EQ(clipOf("c"), std::nullopt);
+    EXPECT_EQ(clipOf("d"), (Rect{-290, -100, 580, 200}));
+
     list->clear();
     EXPECT_TRUE(findObject("a") && findObject("c")) << "they were no longer the list's to put away";
     EXPECT_FALSE(findObject("d"));

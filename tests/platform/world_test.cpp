@@ -157,6 +157,32 @@ TEST_F(Objects, SpaceIsLeftHandedAndReparentingKeepsThePose) {
     }
 }
 
+TEST_F(Objects, TheWorldMatrixFollowsEveryChangeAboveAnObject) {
+    loadScene(R"(
+- {name: a, position: [1, 2, 3], children: [{name: b, rotation: [0, 30, 0], children: [{name: c, position: [0, 0, 4]}]}]}
+- {name: d, position: [-5, 0, 0], scale: 3})");
+    const auto a = findObject("a");
+    const auto b = findObject("b");
+    const auto c = findObject("c");
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"the root moves", [&] { a->setLocalPosition({4, 0, 0}); }},
+        {"the middle turns", [&] { b->setLocalAngles({10, 20, 30}); }},
+        {"the root grows", [&] { a->setLocalScale(Vec3(2, 1, 0.5f)); }},
+        {"the object itself moves", [&] { c->setPosition({1, 1, 1}); }},
+        {"the middle is put in a place of the world", [&] { b->setPosition({0, 7, 0}); }},
+        {"the object goes to another parent", [&] { c->setParent(findObject("d")); }},
+        {"its new parent goes below the old one", [&] { findObject("d")->setParent(b, KeepPose::Local); }},
+        {"the old root turns", [&] { a->setLocalRotation(rotationFromAngles({0, 0, 45})); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const Vec3 before = c->localToWorld() * Vec4(0, 0, 1, 1);
+        make();
+        const Vec3 after = c->localToWorld() * Vec4(0, 0, 1, 1);
+        EXPECT_THAT(after, IsAt(c->pointToWorld({0, 0, 1}))) << change;
+        EXPECT_GT(distance(before, after), 1e-3f) << change;
+    }
+}
+
 TEST_F(Objects, RaysHitTheNearestEnabledCollider) {
     loadScene(R"(
 - {name: far, layer: 2D, position: [0, 0, 30], scale: [10, 1, 1], rotation: [0, 0, 90], BoxCollider: {Size: [1, 1, 0]}}

@@ -91,6 +91,7 @@ void Player::goToBackground(double seconds) {
 void Player::resizeWindow(glm::ivec2 size) {
     windowSize_ = size;
     Screen::setWindowSize(size);
+    screenTexts_.reset();
 }
 
 bool Player::hasQuit() const {
@@ -248,6 +249,7 @@ void Player::type(std::string text) {
 
 void Player::runFrame(double seconds) {
     *secondsPlayed_ += seconds;
+    screenTexts_.reset();
     runEngine(*engine_, seconds);
     if (afterEachFrame) {
         afterEachFrame();
@@ -308,7 +310,10 @@ bool Player::reads(std::string_view words) const {
 }
 
 std::vector<std::string> Player::texts() const {
-    std::vector<std::string> texts = visibleTexts();
+    if (!screenTexts_) {
+        screenTexts_ = visibleTexts();
+    }
+    std::vector<std::string> texts = *screenTexts_;
     for (const GuiWidget& widget : Gui::widgets()) {
         if (widget.isVisible()) {
             texts.push_back(widget.text);

@@ -88,7 +88,8 @@ public:
     bool canTap(const Target& target) const { return target.aim().obstacle.empty(); }
     /// Whether the thing is drawn on the screen.
     bool sees(const Target& target) const { return target.aim().pixel.has_value(); }
-    /// Whether a visible text contains these words.
+    /// Whether a visible text contains these words. The screen is read at the first look after a frame, and that
+    /// reading holds until the next frame.
     bool reads(std::string_view words) const;
     std::vector<std::string> texts() const;
     /// The sounds that have started since they were last taken, by their files' names without folder or extension.
@@ -120,6 +121,8 @@ private:
     std::shared_ptr<std::vector<std::string>> sounds_ = std::make_shared<std::vector<std::string>>();
 
     Vec2 finger_{0};
+    /// What the screen showed after the last frame, read at the first look: drawing does not change it.
+    mutable std::optional<std::vector<std::string>> screenTexts_;
     std::deque<std::string> lastActions_;
     std::vector<std::pair<std::string, std::function<std::string()>>> reportLines_;
 };

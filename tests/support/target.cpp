@@ -33,6 +33,73 @@ bool fitsPath(const SceneObject& object, std::string_view path) {
     return false;
 }
 
+/// Where the object comes in a walk through every scene, parents first: its scene's place, then its place among its
+/// siblings on each level down from its root.
+std::vector<size_t> placeInWalk(const SceneObject& object) {
+    std::vector<size_t> place;
+    const SceneObject* level = &object;
+    const auto indexIn = [&](const auto& siblings) {
+        return size_t(std::ranges::find_if(siblings, [&](const auto& sibling) { return sibling.get() == level; }) -
+                      siblings.begin());
+    };
+    for (auto parent = object.parent(); parent; level = parent.get(), parent = parent->parent()) {
+        place.push_back(indexIn(parent->children()));
+    }
+    size_t sceneRank = 0;
+    for (const LoadedScene& scene : world().scenes()) {
+        if (const size_t index = indexIn(scene.roots); index < scene.roots.size()) {
+            place.push_back(index);
+            break;
+        }
+        ++sceneRank;
+    }
+    if (sceneRank == world().scenes().size()) {
+        place.push_back(indexIn(world().keptScene().roots));
+    }
+    place.push_back(sceneRank);
+    std::ranges::reverse(place);
+    return place;
+}
+
+/// The active objects for which the test holds, in the order of a walk through every scene.
+std::vector<Handle<SceneObject>> walkFor(const std::function<bool(const SceneObject&)>& fits) {
+    std::vector<Handle<SceneObject>> found;
+    const auto search = [&](const LoadedScene& scene) {
+        for (const auto& root : scene.roots) {
+            root->findInTree([&](SceneObject& object) {
+                if (fits(object)) {
+                    found.emplace_back(object);
+                }
+                return false;
+            });
+        }
+    };
+    std::ranges::for_each(world().scenes(), search);
+    search(world().keptScene());
+    return found;
+}
+
+/// The same objects as a walk finds, from the index of names.
+std::vector<Handle<SceneObject>> objectsAt(std::string_view path) {
+    std::vector<std::pair<std::vector<size_t>, Handle<SceneObject>>> places;
+    for (SceneObject* object : world().findAllByName(path.substr(path.rfind('/') + 1))) {
+        if (fitsPath(*object, path)) {
+            places.emplace_back(std::vector<size_t>(), *object);
+        }
+    }
+    if (places.size() > 1) {
+        for (auto& [place, object] : places) {
+            place = placeInWalk(*object);
+        }
+        std::ranges::sort(places, {}, &decltype(places)::value_type::first);
+    }
+    std::vector<Handle<SceneObject>> found;
+    for (auto& [place, object] : places) {
+        found.push_back(std::move(object));
+    }
+    return found;
+}
+
 bool isShown(const Handle<Renderer>& renderer) {
     return renderer->isActiveAndEnabled() && renderer->color().a * renderer->tint().a * renderer->opacity() > 0.01f;
 }
@@ -119,41 +186,31 @@ Aim aimAtWidget(std::string_view words, int step) {
 
 } // namespace
 
-Target::Target(std::string path)
-    : Target(format("\"{}\"", path), [path](const SceneObject& object) { return fitsPath(object, path); }) {}
+Target::Target(std::string path) : Target(format("\"{}\"", path), [path] { return objectsAt(path); }) {}
 
 Target::Target(const Handle<SceneObject>& object)
-    : Target(object ? object->path() : "no object",
-             [object](const SceneObject& other) { return object.get() == &other; }) {}
+    : Target(object ? object->path() : "no object", [object] {
+          return object && object->isActive() ? std::vector{object} : std::vector<Handle<SceneObject>>();
+      }) {}
 
 Target Target::labelled(std::string words) {
-    return {format("the label \"{}\"", words), [words](const SceneObject& object) {
-                const auto text = object.get<SpriteText>();
-                return text && text->layout()->plainText.find(words) != std::string::npos;
+    return {format("the label \"{}\"", words), [words] {
+                return walkFor([&](const SceneObject& object) {
+                    const auto text = object.get<SpriteText>();
+                    return text && text->layout()->plainText.find(words) != std::string::npos;
+                });
             }};
 }
 
 Target Target::widget(std::string words, int step) {
-    Target target(format("the widget {}\"{}\"", step == 0 ? "" : "beside ", words), [](auto&) { return false; });
+    Target target(format("the widget {}\"{}\"", step == 0 ? "" : "beside ", words),
+                  [] { return std::vector<Handle<SceneObject>>(); });
     target.aim_ = [words, step] { return aimAtWidget(words, step); };
     return target;
 }
 
 std::vector<Handle<SceneObject>> Target::objects() const {
-    std::vector<Handle<SceneObject>> found;
-    const auto search = [&](const LoadedScene& scene) {
-        for (const auto& root : scene.roots) {
-            root->findInTree([&](SceneObject& object) {
-                if (fits_(object)) {
-                    found.emplace_back(object);
-                }
-                return false;
-            });
-        }
-    };
-    std::ranges::for_each(world().scenes(), search);
-    search(world().keptScene());
-    return found;
+    return search_();
 }
 
 Aim Target::aim() const {

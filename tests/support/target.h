@@ -35,12 +35,12 @@ public:
     Aim aim() const;
 
 private:
-    using Test = std::function<bool(const platform::SceneObject&)>;
+    using Search = std::function<std::vector<platform::Handle<platform::SceneObject>>()>;
 
-    Target(std::string description, Test fits) : description_(std::move(description)), fits_(std::move(fits)) {}
+    Target(std::string description, Search search) : description_(std::move(description)), search_(std::move(search)) {}
 
     std::string description_;
-    Test fits_;
+    Search search_;
     /// Set for what is no object.
     std::function<Aim()> aim_;
 };

@@ -50,6 +50,7 @@ TEST_F(Notices, FirstPageAloneStaysWithoutATap) {
     EXPECT_THAT(player.texts(), ElementsAre("One"));
 
     run(window->drawMessageByInfo(window->getMessageDrawInfo(2).back()));
+    player.waitFrames();
     EXPECT_THAT(player.texts(), ElementsAre("Three"));
 }
 

@@ -72,8 +72,9 @@ void ScrollList::destroyed() {
 }
 
 Rect ScrollList::window() const {
-    const Vec2 a = object().pointToWorld({area().min(), 0});
-    const Vec2 b = object().pointToWorld({area().max(), 0});
+    const Rect own = area();
+    const Vec2 a = object().pointToWorld({own.min(), 0});
+    const Vec2 b = object().pointToWorld({own.max(), 0});
     const Vec2 corner = glm::min(a, b);
     return {corner.x, corner.y, glm::abs(b.x - a.x), glm::abs(b.y - a.y)};
 }
@@ -299,16 +300,29 @@ void ScrollList::finishAll() {
     std::ranges::for_each(Roster<ScrollList>::members(), &ScrollList::clip);
 }
 
-// These two run in every frame, so they build no lists: `clipped_` keeps its memory.
+// These two run in every frame. The renderers below the mover are looked for again only when a renderer has been
+// switched on or off, or an object has moved to another parent, anywhere.
 void ScrollList::clip() {
     if (!mover_) {
         return;
     }
+    const ClippedAt now{mover_.get(), Roster<Renderer>::changes(), SceneObject::parentChanges()};
+    if (now != clippedAt_) {
+        clippedAt_ = now;
+        clipped_.clear();
+        mover_->visitInTree<Renderer>([&](Renderer& renderer) {
+            if (renderer.isEnabled()) {
+                clipped_.emplace_back(renderer);
+            }
+        });
+    }
+    if (clipped_.empty()) {
+        return;
+    }
     const Rect visible = window();
-    for (Renderer* renderer : Roster<Renderer>::members()) {
-        if (renderer->object().isWithin(*mover_)) {
+    for (const auto& renderer : clipped_) {
+        if (renderer) {
             renderer->setClip(visible);
-            clipped_.emplace_back(renderer);
         }
     }
 }
@@ -319,7 +333,6 @@ void ScrollList::unclip() {
             renderer->setClip(std::nullopt);
         }
     }
-    clipped_.clear();
 }
 
 } // namespace platform

@@ -103,10 +103,19 @@ private:
     void clip();
     void unclip();
 
+    /// What `clipped_` was found below.
+    struct ClippedAt {
+        const SceneObject* mover = nullptr;
+        std::uint64_t rendererChanges = 0;
+        std::uint64_t parentChanges = 0;
+        bool operator==(const ClippedAt&) const = default;
+    };
+
     Handle<SceneObject> mover_;
     std::vector<Handle<ListItem>> items_;
     Handle<ListItem> selected_;
     std::vector<Handle<Renderer>> clipped_;
+    ClippedAt clippedAt_;
     std::optional<Scroll> scroll_;
     std::optional<Drag> drag_;
     float lastOffset_ = 0;

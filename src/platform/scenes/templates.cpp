@@ -4,6 +4,7 @@
 #include "platform/base/text_map.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace platform {
@@ -14,9 +15,14 @@ struct Template {
     Node body;
 };
 
-/// Templates are small and used by scene after scene, so a run reads each once.
-struct Templates {
-    TextMap<Template> byName;
+/// A template file as the run read it: its template, or why it has none.
+struct TemplateFile {
+    std::filesystem::path path;
+    std::filesystem::file_time_type written;
+    std::optional<Template> read;
+    std::exception_ptr fault;
+    /// Set once a scene has used it. Until then a file that has changed since it was read is read again.
+    bool isSettled = false;
 };
 
 std::optional<Node> takeEntry(Node& map, std::string_view key) {
@@ -29,18 +35,63 @@ std::optional<Node> takeEntry(Node& map, std::string_view key) {
     return taken;
 }
 
+TemplateFile readTemplate(const ContentFile& file) {
+    TemplateFile read{file.path};
+    std::error_code unknown;
+    read.written = std::filesystem::last_write_time(file.path, unknown);
+    try {
+        Node body = parseYaml(file.readAll(), file.name);
+        if (!body.isMap()) {
+            body.refuseAsNot("a map");
+        }
+        Node parameters = takeEntry(body, "params").value_or(Node());
+        read.read = Template{std::move(parameters), std::move(body)};
+    } catch (const ContentError&) {
+        read.fault = std::current_exception();
+    }
+    return read;
+}
+
+/// Templates are small and used by scene after scene, so a run reads them all at its first use of one, and each
+/// once: no later load waits for a template to be parsed. A fault in one stops the program only when a scene uses it.
+struct Templates {
+    Templates() {
+        std::error_code noFolder;
+        const auto folder = contentFolder() / "templates";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, noFolder)) {
+            if (entry.path().extension() != ".yaml" || !entry.is_regular_file(noFolder)) {
+                continue;
+            }
+            const std::string name = entry.path().lexically_relative(folder).replace_extension().generic_string();
+            try {
+                byName.emplace(name, readTemplate(ContentFile::named(format("templates/{}.yaml", name))));
+            } catch (const ContentError&) {
+                // One that cannot be named is refused where a scene names it.
+            }
+        }
+    }
+
+    TextMap<TemplateFile> byName;
+};
+
+bool hasChanged(const TemplateFile& file) {
+    std::error_code unknown;
+    return std::filesystem::last_write_time(file.path, unknown) != file.written;
+}
+
 const Template& templateNamed(const std::string& name) {
     auto& byName = perRun<Templates>().byName;
-    if (const auto known = byName.find(name); known != byName.end()) {
-        return known->second;
+    auto known = byName.find(name);
+    if (known == byName.end() || (!known->second.isSettled && hasChanged(known->second))) {
+        known =
+            byName.insert_or_assign(name, readTemplate(ContentFile::named(format("templates/{}.yaml", name)))).first;
     }
-    const auto file = ContentFile::named(format("templates/{}.yaml", name));
-    Node body = parseYaml(file.readAll(), file.name);
-    if (!body.isMap()) {
-        body.refuseAsNot("a map");
+    TemplateFile& file = known->second;
+    if (file.fault) {
+        std::rethrow_exception(file.fault);
     }
-    Node parameters = takeEntry(body, "params").value_or(Node());
-    return byName[name] = {std::move(parameters), std::move(body)};
+    file.isSettled = true;
+    return *file.read;
 }
 
 void replaceValue(Node& node, Node value) {

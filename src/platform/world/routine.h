@@ -52,7 +52,7 @@ private:
 
 struct Routine::promise_type {
     struct ReturnToCaller : std::suspend_always {
-        std::coroutine_handle<> await_suspend(Frame frame) const noexcept { return frame.promise().caller; }
+        std::coroutine_handle<> await_suspend(Frame frame) const noexcept;
     };
 
     promise_type() = default;
@@ -72,8 +72,8 @@ struct Routine::promise_type {
     std::shared_ptr<const void> self;
 };
 
-/// A started routine as the scheduler keeps it.
-struct TaskState : std::enable_shared_from_this<TaskState> {
+/// A started routine as the scheduler keeps it. What a resume reads and writes shares the first cache line.
+struct alignas(64) TaskState : std::enable_shared_from_this<TaskState> {
     enum class Wait : std::uint8_t { Frame, Time, Condition, Task, Ended };
 
     void suspend(Routine::Frame frame, Wait kind, std::source_location place) {
@@ -84,18 +84,28 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
 
     Wait wait = Wait::Frame;
     bool isInMidStep = false;
+    /// Set when the routine has run to its end or lost its host: the step that is running is its last.
+    bool isEnding = false;
     std::uint64_t lastFrame = 0;
     /// Null once it has been told to stop.
     Component* host = nullptr;
     /// The innermost of the routines that await each other within this task.
     std::coroutine_handle<> resumePoint;
-    Routine routine;
     std::source_location where;
+    Routine routine;
     double dueTime = 0;
     bool (*condition)(void* awaiter) = nullptr;
     void* conditionAwaiter = nullptr;
     std::vector<std::shared_ptr<TaskState>> awaiters;
 };
+
+inline std::coroutine_handle<> Routine::promise_type::ReturnToCaller::await_suspend(Frame frame) const noexcept {
+    promise_type& promise = frame.promise();
+    if (promise.caller == std::noop_coroutine()) {
+        promise.task->isEnding = true;
+    }
+    return promise.caller;
+}
 
 /// Refers to a started routine. Whoever awaits it resumes right after it ends, however it ends; awaiting one that has
 /// already ended costs one frame. Dropping it leaves the routine running.

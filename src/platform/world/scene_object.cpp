@@ -1,11 +1,19 @@
 #include "platform/world/scene_object.h"
 
+#include "platform/base/per_run.h"
 #include "platform/base/report.h"
 #include "platform/world/world.h"
 
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+struct ParentChanges {
+    std::uint64_t count = 0;
+};
+
+} // namespace
 
 Handle<SceneObject> SceneObject::create(std::string name) {
     const auto object = std::make_shared<SceneObject>(std::move(name));
@@ -130,8 +138,13 @@ void SceneObject::attach(std::shared_ptr<SceneObject> draft) {
     children_.push_back(std::move(draft));
 }
 
+std::uint64_t SceneObject::parentChanges() {
+    return perRun<ParentChanges>().count;
+}
+
 /// Takes it out of its parent or its scene, and hands over its ownership.
 std::shared_ptr<SceneObject> SceneObject::detach() {
+    ++perRun<ParentChanges>().count;
     auto& siblings = parent_ ? parent_->children_ : scene_->roots;
     // From the back, which is the order in which a scene is cleared.
     const auto place = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& s) { return s.get() == this; });

@@ -55,6 +55,8 @@ public:
     void setParent(const Handle<SceneObject>& parent, KeepPose keep = KeepPose::World);
     /// Also true for the object itself.
     bool isWithin(const SceneObject& ancestor) const;
+    /// How often an object of this run has moved to another parent, or out of its scene.
+    static std::uint64_t parentChanges();
 
     std::vector<Handle<SceneObject>> children() const;
     /// A direct child, active or not; "a/b" is the child "b" of the child "a".
@@ -78,6 +80,9 @@ public:
     /// On the object itself or on its nearest ancestor that has one.
     template <class T>
     Handle<T> getAbove() const;
+    /// Calls `visit` with each `T` in the tree, and builds no list. `visit` must not change the tree.
+    template <class T, class Visit>
+    void visitInTree(const Visit& visit, Include include = Include::Active) const;
 
     /// Offers the operation of that name to each of its components.
     void send(std::string_view operation) const;
@@ -172,6 +177,20 @@ std::vector<Handle<T>> SceneObject::getAllInTree(Include include) const {
         }
     }
     return matches;
+}
+
+template <class T, class Visit>
+void SceneObject::visitInTree(const Visit& visit, Include include) const {
+    findInTree(
+        [&](const SceneObject& object) {
+            for (const auto& component : object.components_) {
+                if (auto* match = dynamic_cast<T*>(component.get())) {
+                    visit(*match);
+                }
+            }
+            return false;
+        },
+        include);
 }
 
 template <class T>

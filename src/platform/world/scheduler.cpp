@@ -37,6 +37,9 @@ Task Scheduler::start(Component& host, Routine routine) {
     if (!host.isDoomed()) {
         task->host = &host;
         ++host.routineCount_;
+    } else {
+        // It runs to its first wait, and ends there.
+        task->isEnding = true;
     }
     resume(*task, frameClock().frame());
     return Task(task);
@@ -120,7 +123,7 @@ inline void Scheduler::resume(TaskState& task, std::uint64_t frame) {
     task.isInMidStep = true;
     task.resumePoint.resume();
     task.isInMidStep = false;
-    if (task.routine.frame_.done() || !task.host) [[unlikely]] {
+    if (task.isEnding) [[unlikely]] {
         finish(task);
     }
 }
@@ -159,6 +162,7 @@ void Scheduler::end(TaskState& task) {
 }
 
 void Scheduler::leaveHost(TaskState& task) {
+    task.isEnding = true;
     if (Component* host = std::exchange(task.host, nullptr)) {
         --host->routineCount_;
     }

@@ -1,7 +1,13 @@
 #include "platform/world/transform.h"
 
+#include "platform/base/per_run.h"
+
 namespace platform {
 namespace {
+
+struct MatrixStamps {
+    std::uint64_t last = 0;
+};
 
 /// An axis that is scaled to nothing cannot be undone. It is left as it is, so that no coordinate becomes infinite.
 Vec3 unscaled(Vec3 vector, Vec3 scale) {
@@ -32,15 +38,28 @@ Vec3 Transform::pointToLocal(Vec3 point) const {
 }
 
 Mat4 Transform::localToWorld() const {
+    refreshMatrix();
+    return toWorld_;
+}
+
+std::uint64_t Transform::refreshMatrix() const {
+    const std::uint64_t aboveStamp = above_ ? above_->refreshMatrix() : 0;
+    if (stamp_ != 0 && aboveStamp == aboveStamp_) {
+        return stamp_;
+    }
     Mat4 local = glm::mat4_cast(rotation_);
     for (int axis = 0; axis < 3; ++axis) {
         local[axis] *= scale_[axis];
     }
     local[3] = Vec4(position_, 1);
-    return above_ ? above_->localToWorld() * local : local;
+    toWorld_ = above_ ? above_->toWorld_ * local : local;
+    aboveStamp_ = aboveStamp;
+    stamp_ = ++perRun<MatrixStamps>().last;
+    return stamp_;
 }
 
 void Transform::placeBelow(const Transform* above, bool keepWorldPose) {
+    forgetMatrix();
     if (!keepWorldPose) {
         above_ = above;
         return;
@@ -51,7 +70,7 @@ void Transform::placeBelow(const Transform* above, bool keepWorldPose) {
     above_ = above;
     setPosition(worldPosition);
     setRotation(worldRotation);
-    scale_ = above ? unscaled(worldScale, above->scale()) : worldScale;
+    setLocalScale(above ? unscaled(worldScale, above->scale()) : worldScale);
 }
 
 } // namespace platform

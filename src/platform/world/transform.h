@@ -2,6 +2,8 @@
 
 #include "platform/world/geometry.h"
 
+#include <cstdint>
+
 namespace platform {
 
 /// Where a scene object stands. Everything without "local" in its name is in world space.
@@ -11,17 +13,29 @@ public:
     Quat localRotation() const { return rotation_; }
     Vec3 localAngles() const { return anglesOf(rotation_); }
     Vec3 localScale() const { return scale_; }
-    void setLocalPosition(Vec3 position) { position_ = position; }
-    void setLocalRotation(Quat rotation) { rotation_ = glm::normalize(rotation); }
-    void setLocalAngles(Vec3 degrees) { rotation_ = rotationFromAngles(degrees); }
-    void setLocalScale(Vec3 scale) { scale_ = scale; }
+    void setLocalPosition(Vec3 position) {
+        position_ = position;
+        forgetMatrix();
+    }
+    void setLocalRotation(Quat rotation) {
+        rotation_ = glm::normalize(rotation);
+        forgetMatrix();
+    }
+    void setLocalAngles(Vec3 degrees) {
+        rotation_ = rotationFromAngles(degrees);
+        forgetMatrix();
+    }
+    void setLocalScale(Vec3 scale) {
+        scale_ = scale;
+        forgetMatrix();
+    }
 
     Vec3 position() const { return above_ ? above_->pointToWorld(position_) : position_; }
     Quat rotation() const { return above_ ? above_->rotation() * rotation_ : rotation_; }
     Vec3 angles() const { return anglesOf(rotation()); }
     /// Exact unless an ancestor is stretched unevenly across a rotation.
     Vec3 scale() const { return above_ ? above_->scale() * scale_ : scale_; }
-    void setPosition(Vec3 position) { position_ = above_ ? above_->pointToLocal(position) : position; }
+    void setPosition(Vec3 position) { setLocalPosition(above_ ? above_->pointToLocal(position) : position); }
     void setRotation(Quat rotation) { setLocalRotation(above_ ? conjugate(above_->rotation()) * rotation : rotation); }
     void setAngles(Vec3 degrees) { setRotation(rotationFromAngles(degrees)); }
 
@@ -44,10 +58,19 @@ protected:
     void placeBelow(const Transform* above, bool keepWorldPose);
 
 private:
+    void forgetMatrix() { stamp_ = 0; }
+    /// Builds the matrix again if this or anything above has moved since; gives the stamp of the one that holds.
+    std::uint64_t refreshMatrix() const;
+
     const Transform* above_ = nullptr;
     Vec3 position_{0};
     Quat rotation_ = noRotation;
     Vec3 scale_{1};
+    // The last matrix built, which holds while its stamp is set and the parent's matrix still has the stamp that it
+    // was built on. Stamps are never used twice in a run, so a new parent always shows.
+    mutable Mat4 toWorld_{1};
+    mutable std::uint64_t stamp_ = 0;
+    mutable std::uint64_t aboveStamp_ = 0;
 };
 
 } // namespace platform

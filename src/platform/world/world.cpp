@@ -91,12 +91,24 @@ SceneObject* World::findByName(std::string_view name) const {
     return found == entry->second.end() ? nullptr : *found;
 }
 
-std::vector<SceneObject*> World::findByTag(std::string_view tag) const {
+namespace {
+
+std::vector<SceneObject*> activeIn(const TextMap<std::vector<SceneObject*>>& index, std::string_view key) {
     std::vector<SceneObject*> found;
-    if (const auto entry = byTag_.find(tag); entry != byTag_.end()) {
+    if (const auto entry = index.find(key); entry != index.end()) {
         std::ranges::copy_if(entry->second, std::back_inserter(found), &SceneObject::isActive);
     }
     return found;
+}
+
+} // namespace
+
+std::vector<SceneObject*> World::findAllByName(std::string_view name) const {
+    return activeIn(byName_, name);
+}
+
+std::vector<SceneObject*> World::findByTag(std::string_view tag) const {
+    return activeIn(byTag_, tag);
 }
 
 std::vector<Component*> World::findByClass(ClassTest isWanted) const {
@@ -237,8 +249,12 @@ void World::shutDown() {
 
 /// All of them take their leave before any is gone, so their hooks can still reach each other.
 void World::destroyNow(const std::vector<Handle<SceneObject>>& objects) {
-    // A hook may add components to what is about to go, so this repeats until none is left to tell.
-    for (bool hasToldAny = true; std::exchange(hasToldAny, false);) {
+    // A hook may add components to what is about to go, or move an object below it, so this looks again until no
+    // hook has done either.
+    for (bool mayHaveMore = true; mayHaveMore;) {
+        const std::uint64_t lastSerial = lastSerial_;
+        const std::uint64_t parentChanges = SceneObject::parentChanges();
+        bool hasToldAny = false;
         for (const auto& object : objects) {
             if (!object) {
                 continue;
@@ -247,6 +263,7 @@ void World::destroyNow(const std::vector<Handle<SceneObject>>& objects) {
                 hasToldAny |= component && component->isDoomed() && takeLeave(*component);
             }
         }
+        mayHaveMore = hasToldAny && (lastSerial_ != lastSerial || SceneObject::parentChanges() != parentChanges);
     }
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
         if (*object) {

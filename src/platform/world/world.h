@@ -41,6 +41,7 @@ public:
 
     // The searches see active objects only, the oldest first.
     SceneObject* findByName(std::string_view name) const;
+    std::vector<SceneObject*> findAllByName(std::string_view name) const;
     std::vector<SceneObject*> findByTag(std::string_view tag) const;
     std::vector<Component*> findByClass(ClassTest isWanted) const;
     size_t objectCount() const { return objectCount_; }

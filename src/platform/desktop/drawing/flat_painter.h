@@ -35,6 +35,7 @@ public:
     /// Starts decoding the sprite's picture for that placement, and draws nothing.
     void prepare(const DrawnSprite& sprite, const Placement& placement);
     void flush() { batch_.flush(); }
+    void endFrame() { glyphs_.endFrame(); }
 
 private:
     /// One of the layers of a text: its shadow, its outline or its face.

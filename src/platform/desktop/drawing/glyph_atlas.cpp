@@ -7,6 +7,9 @@
 namespace platform {
 namespace {
 
+/// Ten seconds at sixty frames a second.
+constexpr long framesKept = 600;
+
 GlyphBitmap withMargin(const GlyphBitmap& glyph) {
     GlyphBitmap framed{glyph.width + 2, glyph.height + 2, glyph.left - 1, glyph.top + 1, {}};
     framed.coverage.resize(static_cast<std::size_t>(framed.width) * framed.height);
@@ -30,7 +33,8 @@ GlyphAtlas::GlyphAtlas() {
 
 const GlyphAtlas::Slot* GlyphAtlas::find(const Key& key) {
     if (const auto known = slots_.find(key); known != slots_.end()) {
-        return &known->second;
+        known->second.lastUsed = frame_;
+        return &known->second.slot;
     }
     const auto pixels = glm::vec3(key.size, key.outline, key.shift) / 4.0f;
     const GlyphBitmap glyph = withMargin(key.font->rasterise(key.code, pixels.x, pixels.y, pixels.z));
@@ -46,7 +50,7 @@ const GlyphAtlas::Slot* GlyphAtlas::find(const Key& key) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, slot.corner.x, slot.corner.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
                     glyph.coverage.data());
-    return &slots_.emplace(key, slot).first->second;
+    return &slots_.emplace(key, Entry{slot, frame_}).first->second.slot;
 }
 
 bool GlyphAtlas::makeRoom(glm::ivec2 size) {
@@ -54,6 +58,13 @@ bool GlyphAtlas::makeRoom(glm::ivec2 size) {
         next_ = {0, next_.y + std::exchange(rowHeight_, 0)};
     }
     return size.x <= side && next_.y + size.y <= side;
+}
+
+// The place that a forgotten character took stays taken until the atlas is cleared.
+void GlyphAtlas::endFrame() {
+    if (++frame_ % framesKept == 0) {
+        std::erase_if(slots_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > framesKept; });
+    }
 }
 
 void GlyphAtlas::clear() {

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-/// One texture that holds characters, each rasterised at the very size at which it is shown.
+/// One texture that holds characters, each rasterised at the very size at which it is shown. A text that grows and
+/// shrinks is shown at ever new sizes, so what has not been drawn for a while is forgotten: the atlas holds what the
+/// screen has shown of late, however long the game runs.
 class GlyphAtlas {
 public:
     static constexpr int side = 2048;
@@ -35,13 +37,20 @@ public:
     /// Null when the atlas is full: draw what uses it, then `clear` it and ask again.
     const Slot* find(const Key& key);
     void clear();
+    void endFrame();
     GLuint texture() const { return texture_; }
 
 private:
     bool makeRoom(glm::ivec2 size);
 
+    struct Entry {
+        Slot slot;
+        long lastUsed;
+    };
+
     gl::Texture texture_;
-    std::map<Key, Slot> slots_;
+    std::map<Key, Entry> slots_;
+    long frame_ = 0;
     glm::ivec2 next_{0};
     int rowHeight_ = 0;
 };

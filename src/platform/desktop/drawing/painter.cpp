@@ -79,6 +79,7 @@ void Painter::paintFrame() {
     gui_.paint(screen.corner);
 
     pictures_.endFrame();
+    flats_.endFrame();
     window.bind();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
