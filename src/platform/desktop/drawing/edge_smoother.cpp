@@ -13,8 +13,9 @@ void main() {
 
 // The four nearest neighbours tell where the brightness changes. The blend runs at right angles to that, along the
 // edge, and reaches further the closer the edge runs to the pixel grid, since a shallow edge has long stairs. Where the
-// blend leaves the neighbourhood's range of brightness, it has run past the edge's end, and the pixel stays as it is. A
-// software rasterizer runs every line for every pixel, so the shader has no early way out.
+// blend leaves the neighbourhood's range of brightness, it has run past the edge's end, and the pixel keeps half its
+// own colour. A software rasterizer runs every line for every pixel, so the shader has no early way out, and each
+// filtered read costs four: two of them, one each way along the edge, smooth as well as more would.
 constexpr std::string_view fragmentShader = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
@@ -33,10 +34,9 @@ void main() {
     float brightest = max(m, max(max(n, s), max(e, w)));
     vec2 along = vec2(s - n, e - w);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + max(brightest * 0.03, 1.0 / 128.0)), -8.0, 8.0) * texel;
-    vec4 near = (texture(picture, uv - along / 6.0) + texture(picture, uv + along / 6.0)) * 0.5;
-    vec4 far = near * 0.5 + (texture(picture, uv - along * 0.5) + texture(picture, uv + along * 0.5)) * 0.25;
-    float f = brightness(far);
-    vec4 blend = f < darkest || f > brightest ? near : far;
+    vec4 blend = (texture(picture, uv - along * 0.3) + texture(picture, uv + along * 0.3)) * 0.5;
+    float b = brightness(blend);
+    blend = b < darkest || b > brightest ? (middle + blend) * 0.5 : blend;
     pixel = brightest - darkest < max(0.04, brightest * 0.12) ? middle : blend;
 })";
 
