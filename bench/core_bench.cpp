@@ -15,16 +15,21 @@ constexpr int waitingRoutines = 1000;
 
 /// A run whose scene "many" holds that many objects, each with a component.
 struct ManyObjects {
-    explicit ManyObjects(std::int64_t count) {
+    explicit ManyObjects(std::int64_t count) : scenesWritten(writeScenes(folder, count)) {}
+
+    // The engine finds the content's scenes when it starts, so they are written before it.
+    static bool writeScenes(ScratchFolder& folder, std::int64_t count) {
         std::string yaml;
         for (int i = 0; i < count; ++i) {
             yaml += format("- name: object{}\n  position: [{}, 2, 3]\n  BoxCollider: {{Size: 4}}\n", i, i);
         }
         folder.write("scenes/many.yaml", yaml);
         folder.write("scenes/none.yaml", "");
+        return true;
     }
 
     ScratchFolder folder;
+    bool scenesWritten;
     Engine engine{{.contentFolder = folder.path(), .saveFolder = folder.path()}};
 };
 
