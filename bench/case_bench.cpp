@@ -1,5 +1,6 @@
 #include "app/components.h"
 #include "frame/vocabulary.h"
+#include "measures.h"
 #include "platform/scenes/scene_loader.h"
 #include "play/players/walkthrough.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 constexpr double leastTimesRealTime = 1000;
 constexpr double longestFrameMilliseconds = 3;
-
-double millisecondsOf(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 struct FrameCost {
     /// Milliseconds. Wall time includes the wait for the disk, and for a core.
