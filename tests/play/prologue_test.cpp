@@ -117,20 +117,6 @@ TEST_F(Prologue, ATalkThatEndsUnderThePauseMenuLeavesItTouchable) {
     player.readUntilFreeInSpot();
 }
 
-TEST_F(Prologue, ABackPressAsThePauseMenuClosesLeavesGameTimeGoing) {
-    player.startCase(0);
-    player.readUntil("Present, Sergeant!");
-    pause();
-    // The menu's "no" sets game time going a few frames after the tap, by then beneath the quit window.
-    player.tap("select_window/no");
-    player.pressKey(platform::Key::Back);
-    player.waitForText("Quit the game?");
-    player.tap("quit_window/no");
-    player.wait(1);
-    EXPECT_EQ(frameClock().timeScale(), 1);
-    player.readUntil("wet to the ankles");
-}
-
 TEST_F(Prologue, LeavingInMidTalkLeavesNothingBehind) {
     player.startCase(0);
     for (const char* words : {"Station to Wren", "That's her poster", "They will. I'm Posy"}) {

@@ -54,17 +54,7 @@ void EndWindow::everyFrame() {
         setActive(!isEndWindowOpen());
     }
     if (isEndWindowOpen()) {
-        holdGameTime();
         askWhatHolds();
-    }
-}
-
-// A list beneath that sets the time scale while the window is open, such as the pause menu's "no" a few frames after
-// its tap, asks for that scale once the window closes; until then game time still stands.
-void EndWindow::holdGameTime() {
-    if (const float scale = frameClock().timeScale(); scale != 0) {
-        foundTimeScale_ = scale;
-        frameClock().setTimeScale(0);
     }
 }
 

@@ -14,7 +14,7 @@ public:
 
     bool isEndWindowOpen() const { return windowObj && windowObj->isActive(); }
     /// Opening it stops game time; closing it gives back the time scale that the opening found, so that a pause
-    /// beneath stays paused, or the one that a list beneath asked for while it was open.
+    /// beneath stays paused.
     void setActive(bool isOpen);
 
     void endWindowButtons(platform::Control& control);
@@ -23,7 +23,6 @@ private:
     void afterReading() override;
     Routine firstRun() override;
     void everyFrame() override;
-    void holdGameTime();
     void askWhatHolds();
 
     Handle<SceneObject> windowObj;

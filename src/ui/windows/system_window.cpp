@@ -47,8 +47,7 @@ Routine SystemWindow::draw(int msg_id) {
     co_await drawPages(getMessageDrawInfo(msg_id));
 }
 
-// The quit window gives back the time scale that it found when it closes, so a notice waits for it to close before it
-// takes the scale.
+// The quit window sets the time scale to 1 when it closes, so a notice waits for it.
 Routine SystemWindow::drawNotice(std::vector<MessageDrawInfo> pages) {
     co_await until([this] {
         const auto quitWindow = EndWindow::Instance();
