@@ -219,6 +219,23 @@ TEST_F(Objects, GameTimeIsScaledAndSkipsHitches) {
     EXPECT_EQ(counter->steps, 15);
 }
 
+TEST_F(Objects, HeldGameTimeStandsStillUntilEveryHoldIsReleased) {
+    Clock& clock = frameClock();
+    clock.setTimeScale(0);
+    clock.holdTime();
+    clock.holdTime();
+    clock.setTimeScale(2);
+    clock.releaseTime();
+    engine->frame(0.05);
+    EXPECT_EQ(clock.gameTime(), 0);
+    EXPECT_EQ(clock.timeScale(), 0);
+
+    clock.releaseTime();
+    engine->frame(0.05);
+    EXPECT_NEAR(clock.gameTime(), 0.1, 1e-9);
+    EXPECT_EQ(clock.timeScale(), 2);
+}
+
 TEST_F(Objects, TwoRunsShareNothingButTheStore) {
     loadFamily();
     const auto old = findObject("a");

@@ -2,6 +2,7 @@
 
 #include "deduction/questions/question_mode_top.h"
 #include "dialogue/talk/stage/talk_resources.h"
+#include "platform/world/clock.h"
 #include "support/screen_extent.h"
 
 namespace casebook::test {
@@ -184,6 +185,26 @@ TEST_F(Battle, AReturnToTheTitleDuringAnAttackTakesItsRoundBack) {
     EXPECT_TRUE(player.reads("not Posy"));
     EXPECT_EQ(heartHits(), 1);
     EXPECT_THAT(winByBreakingTheHeart(), Pair(3, 3));
+}
+
+TEST_F(Battle, TheQuitWindowOpenedAsThePauseEndsStopsTimeOnlyWhileItShows) {
+    enterBattle(0);
+    player.readUntilAsked();
+    player.tap("TitleButton");
+    player.tap("select_window/no");
+    // The pause menu's "no" is still setting game time going again beneath the window.
+    player.pressKey(platform::Key::Back);
+    EXPECT_TRUE(player.reads("Quit the game?"));
+    const double stoppedAt = platform::frameClock().gameTime();
+    player.wait(1);
+    EXPECT_EQ(platform::frameClock().gameTime(), stoppedAt);
+
+    player.pressKey(platform::Key::Back);
+    player.wait(1);
+    EXPECT_GT(platform::frameClock().gameTime(), stoppedAt);
+    player.answer({"The wrong hour"});
+    player.readUntilAsked();
+    EXPECT_TRUE(player.reads("not Posy"));
 }
 
 TEST_F(Battle, ARestartAtAnyTurnKeepsTheHeartInStepWithTheRounds) {

@@ -11,6 +11,10 @@ void Clock::setTimeScale(float scale) {
     timeScale_ = std::max(0.0f, scale);
 }
 
+void Clock::releaseTime() {
+    holds_ = std::max(0, holds_ - 1);
+}
+
 LocalTime Clock::localNow() const {
     if (calendar_) {
         return calendar_();
@@ -22,7 +26,7 @@ LocalTime Clock::localNow() const {
 }
 
 void Clock::beginFrame(double realSeconds) {
-    const double gameSeconds = std::min(realSeconds, longestFrame) * timeScale_;
+    const double gameSeconds = std::min(realSeconds, longestFrame) * timeScale();
     ++frame_;
     realTime_ += realSeconds;
     gameTime_ += gameSeconds;

@@ -22,9 +22,16 @@ public:
     float gameDelta() const { return gameDelta_; }
     float realDelta() const { return realDelta_; }
 
-    float timeScale() const { return timeScale_; }
-    /// Takes effect from the next frame. A negative scale counts as 0.
+    /// What game time runs at: 0 while anything holds it, else the scale last set.
+    float timeScale() const { return holds_ > 0 ? 0 : timeScale_; }
+    /// Takes effect from the next frame. A negative scale counts as 0. Set while time is held, it applies once the
+    /// last hold has been released.
     void setTimeScale(float scale);
+
+    /// Stops game time over whatever scale the game sets meanwhile, until each hold has been released: for windows
+    /// that stand above the game, so that neither they nor the game need to know what the other did to the scale.
+    void holdTime() { ++holds_; }
+    void releaseTime();
 
     LocalTime localNow() const;
     /// Replaces the device's calendar.
@@ -42,6 +49,7 @@ private:
     float gameDelta_ = 0;
     float realDelta_ = 0;
     float timeScale_ = 1;
+    int holds_ = 0;
     std::function<LocalTime()> calendar_;
 };
 

@@ -77,10 +77,9 @@ void EndWindow::setActive(bool isOpen) {
     const bool wasOpen = isEndWindowOpen();
     windowObj->setActiveWithChildren(isOpen);
     if (isOpen && !wasOpen) {
-        foundTimeScale_ = frameClock().timeScale();
-        frameClock().setTimeScale(0);
+        frameClock().holdTime();
     } else if (!isOpen && wasOpen) {
-        frameClock().setTimeScale(foundTimeScale_);
+        frameClock().releaseTime();
     }
 }
 

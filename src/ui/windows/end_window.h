@@ -13,8 +13,8 @@ public:
     static constexpr float backKeyDepth = -275;
 
     bool isEndWindowOpen() const { return windowObj && windowObj->isActive(); }
-    /// Opening it stops game time; closing it gives back the time scale that the opening found, so that a pause
-    /// beneath stays paused.
+    /// Game time stands still while it is open. It holds time rather than setting the scale, so that a pause beneath
+    /// stays paused, and a pause that ends beneath lets the game go on once the window closes.
     void setActive(bool isOpen);
 
     void endWindowButtons(platform::Control& control);
@@ -26,7 +26,6 @@ private:
     void askWhatHolds();
 
     Handle<SceneObject> windowObj;
-    float foundTimeScale_ = 1;
     int question_ = 0;
 };
 

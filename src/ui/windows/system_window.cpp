@@ -47,24 +47,23 @@ Routine SystemWindow::draw(int msg_id) {
     co_await drawPages(getMessageDrawInfo(msg_id));
 }
 
-// The quit window sets the time scale to 1 when it closes, so a notice waits for it.
+// A notice waits for an open quit window, whose question its block would otherwise close.
 Routine SystemWindow::drawNotice(std::vector<MessageDrawInfo> pages) {
     co_await until([this] {
         const auto quitWindow = EndWindow::Instance();
         return !isShowing() && !(quitWindow && quitWindow->isEndWindowOpen());
     });
-    const float timeScale = frameClock().timeScale();
-    frameClock().setTimeScale(0);
     const BorrowedBlockPlane plane;
     plane->setDepth(noticeBlockDepth);
     const InputBlock block;
     const float homeDepth = object().depth();
     object().setDepth(noticeDepth);
-    const Finally goHome([this, homeDepth, timeScale] {
+    frameClock().holdTime();
+    const Finally goHome([this, homeDepth] {
         if (!isGone()) {
             object().setDepth(homeDepth);
         }
-        frameClock().setTimeScale(timeScale);
+        frameClock().releaseTime();
     });
     co_await drawPages(std::move(pages));
 }
