@@ -47,8 +47,9 @@ public:
     /// From now on, the scenes that a frame loads are kept for `recordLoaded` until the frame ends.
     static void watchSceneLoads();
     /// What the scenes loaded in this frame hold that has a picture, shown or not, each seen by the last camera that
-    /// draws its layer. The first call of a frame takes it: the drawing makes those pictures ready while the load is
-    /// behind its cover, so that they hold up no frame that the player watches.
+    /// draws its layer, and the pictures that their files use for anything else, at their own size. The first call of a
+    /// frame takes it: the drawing makes those pictures ready while the load is behind its cover, so that they hold up
+    /// no frame that the player watches.
     static DrawList recordLoaded();
     /// The engine's last step of a frame: the cameras that have a target texture draw into it.
     static void recordTextures();

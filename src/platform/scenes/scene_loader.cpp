@@ -51,16 +51,29 @@ std::vector<std::string> SceneLoader::names() const {
 
 void SceneLoader::load(std::string_view name, LoadMode mode, const Check& check) {
     // The caller's text may belong to something that this load destroys.
-    const std::string ownName(name);
-    const auto roots = read(ownName, check, nullptr);
+    create(*readDraft(std::string(name), check), mode);
+}
+
+std::shared_ptr<const SceneDraft> SceneLoader::readDraft(std::string name, const Check& check) {
+    auto draft = std::make_shared<SceneDraft>();
+    {
+        const NoteAssetsUsed noting(draft->assets);
+        draft->roots = read(name, check, nullptr);
+    }
+    draft->name = std::move(name);
+    notify(readListeners_, *draft);
+    return draft;
+}
+
+void SceneLoader::create(const SceneDraft& draft, LoadMode mode) {
     const auto unloaded = mode == LoadMode::Whole ? destroyAllScenes() : std::vector<std::string>();
     LoadedScene& scene = mode == LoadMode::Whole ? world().mainScene() : world().scenes().emplace_back();
-    scene.name = ownName;
-    world().adopt(roots, scene);
+    scene.name = draft.name;
+    world().adopt(draft.roots, scene);
     for (const std::string& old : unloaded) {
         notify(unloadListeners_, old);
     }
-    notify(loadListeners_, ownName, mode);
+    notify(loadListeners_, draft.name, mode);
 }
 
 SceneLoad SceneLoader::loadInBackground(std::string name, Check check) {
@@ -94,6 +107,10 @@ void SceneLoader::onLoaded(std::function<void(std::string_view, LoadMode)> liste
 
 void SceneLoader::onUnloaded(std::function<void(std::string_view)> listener) {
     unloadListeners_.push_back(std::move(listener));
+}
+
+void SceneLoader::onRead(std::function<void(const SceneDraft&)> listener) {
+    readListeners_.push_back(std::move(listener));
 }
 
 void SceneLoader::finishBackgroundLoads() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/text_map.h"
+#include "platform/scenes/content.h"
 #include "platform/world/scene_object.h"
 
 #include <functional>
@@ -22,6 +23,14 @@ public:
 private:
     friend class SceneLoader;
     std::shared_ptr<bool> isDone_ = std::make_shared<bool>(false);
+};
+
+/// A scene as its file says, read and checked, before any of it is in the world.
+struct SceneDraft {
+    std::string name;
+    std::vector<std::shared_ptr<SceneObject>> roots;
+    /// What the file and its templates use, also what only shows later, such as pictures in the fields of commands.
+    UsedAssets assets;
 };
 
 /// Loads the scene NAME from the file NAME.yaml anywhere below the content's "scenes" folder. A scene is checked before
@@ -55,6 +64,8 @@ public:
     bool unload(std::string_view name);
 
     void onLoaded(std::function<void(std::string_view name, LoadMode mode)> listener);
+    /// Told of each scene that has been read for a load, before any of it is created.
+    void onRead(std::function<void(const SceneDraft& draft)> listener);
     void onUnloaded(std::function<void(std::string_view name)> listener);
 
     void finishBackgroundLoads();
@@ -62,6 +73,8 @@ public:
 private:
     std::vector<std::shared_ptr<SceneObject>> read(std::string_view name, const Check& check,
                                                    FieldPlaces* places) const;
+    std::shared_ptr<const SceneDraft> readDraft(std::string name, const Check& check);
+    void create(const SceneDraft& draft, LoadMode mode);
     std::vector<std::string> destroyAllScenes();
 
     TextMap<std::string> files_;
@@ -74,6 +87,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<std::function<void(std::string_view, LoadMode)>> loadListeners_;
     std::vector<std::function<void(std::string_view)>> unloadListeners_;
+    std::vector<std::function<void(const SceneDraft&)>> readListeners_;
 };
 
 SceneLoader& scenes();
