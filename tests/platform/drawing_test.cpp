@@ -5,6 +5,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/text/sprite_text.h"
 #include "platform/scenes/content.h"
+#include "platform/scenes/scene_loader.h"
 #include "platform/world/search.h"
 #include "support/engine_test.h"
 #include "support/pixel_matchers.h"
@@ -271,6 +272,20 @@ TEST_F(Drawing, PicturesOfALoadedSceneAreReadyBeforeTheyShow) {
     EXPECT_THAT(at(200, 0), IsAbout(green));
     EXPECT_THAT(at(0, 200), IsAbout(blue));
     EXPECT_THAT(at(-200, 0), IsAbout(Pixel(255)));
+}
+
+// Until then it is read, and the frames go on showing what was there.
+TEST_F(Drawing, ABackgroundLoadEndsOnceThePicturesThatItShowsAreReady) {
+    show("");
+    writeScene("later", "- {name: flag, Sprite: {Picture: flag.svg, Size: 100}}");
+    const SceneLoad load = scenes().loadInBackground("later");
+    for (int frame = 0; frame < 600 && !findObject("flag"); ++frame) {
+        runFrames();
+        draw();
+        ASSERT_THAT(screen.painter().pictures().decodedThisFrame(), ElementsAre()) << "frame " << frame;
+    }
+    EXPECT_TRUE(load.isDone());
+    EXPECT_THAT(at(-40, 40), IsAbout(red));
 }
 
 TEST_F(Drawing, APictureThatGrowsShowsAtItsOldSizeUntilItsNewOneIsReady) {

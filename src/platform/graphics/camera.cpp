@@ -118,6 +118,14 @@ DrawList recordPictures(const std::vector<Handle<Renderer>>& renderers, std::vec
     return list;
 }
 
+DrawList recordPictures(const SceneDraft& draft) {
+    std::vector<Handle<Renderer>> renderers;
+    for (const auto& root : draft.roots) {
+        std::ranges::move(withPictures(*root), std::back_inserter(renderers));
+    }
+    return recordPictures(renderers, loosePictures(draft), draft.roots);
+}
+
 /// The renderers with a picture of the scenes that the current frame has loaded, active or not, and the pictures
 /// that their files use for other things.
 struct LoadedPictures {
@@ -149,6 +157,58 @@ struct LoadedPictures {
 
     void take(const SceneDraft& draft) {
         std::ranges::copy(loosePictures(draft), std::back_inserter(ofThisFrame().loose));
+    }
+};
+
+/// What the background loads that wait for their pictures will show.
+struct PicturesAhead {
+    struct Load {
+        std::uint64_t serial;
+        double since;
+        std::uint64_t askedFrame;
+        std::shared_ptr<PicturesToPrepare> pictures;
+    };
+
+    /// The last frame whose drawing took the pictures to prepare.
+    std::optional<std::uint64_t> drawnFrame;
+    std::vector<Load> loads;
+
+    bool mayEnd(const SceneDraft& draft) {
+        const Clock& clock = frameClock();
+        // Without a drawing there is nothing to wait for.
+        if (!drawnFrame || *drawnFrame + 1 < clock.frame()) {
+            return true;
+        }
+        auto load = std::ranges::find(loads, draft.serial, &Load::serial);
+        if (load == loads.end()) {
+            const DrawList list = recordPictures(draft);
+            if (list.passes.empty()) {
+                return true;
+            }
+            loads.push_back({draft.serial, clock.realTime(), clock.frame(),
+                             std::make_shared<PicturesToPrepare>(PicturesToPrepare{list, false})});
+            return false;
+        }
+        load->askedFrame = clock.frame();
+        // A picture that would take longer holds up a frame rather than the story.
+        constexpr double longestHold = 1.5;
+        if (load->pictures->isReady || clock.realTime() - load->since > longestHold) {
+            loads.erase(load);
+            return true;
+        }
+        return false;
+    }
+
+    /// Those of loads that are no longer asked about, given up by a whole load, are dropped.
+    std::vector<std::shared_ptr<PicturesToPrepare>> take() {
+        const std::uint64_t frame = frameClock().frame();
+        drawnFrame = frame;
+        std::erase_if(loads, [frame](const Load& load) { return load.askedFrame + 1 < frame; });
+        std::vector<std::shared_ptr<PicturesToPrepare>> pictures;
+        for (const Load& load : loads) {
+            pictures.push_back(load.pictures);
+        }
+        return pictures;
     }
 };
 
@@ -227,6 +287,7 @@ DrawList Camera::recordScreen() {
 void Camera::watchSceneLoads() {
     scenes().onRead([](const SceneDraft& draft) { perRun<LoadedPictures>().take(draft); });
     scenes().onLoaded([](std::string_view scene, LoadMode) { perRun<LoadedPictures>().take(scene); });
+    scenes().holdBackgroundLoads([](const SceneDraft& draft) { return perRun<PicturesAhead>().mayEnd(draft); });
 }
 
 DrawList Camera::recordLoaded() {
@@ -239,6 +300,10 @@ DrawList Camera::recordLoaded() {
         }
     }
     return recordPictures(renderers, std::move(loose), {});
+}
+
+std::vector<std::shared_ptr<PicturesToPrepare>> Camera::recordAhead() {
+    return perRun<PicturesAhead>().take();
 }
 
 void Camera::recordTextures() {

@@ -61,6 +61,7 @@ std::shared_ptr<const SceneDraft> SceneLoader::readDraft(std::string name, const
         draft->roots = read(name, check, nullptr);
     }
     draft->name = std::move(name);
+    draft->serial = ++drafts_;
     notify(readListeners_, *draft);
     return draft;
 }
@@ -113,11 +114,32 @@ void SceneLoader::onRead(std::function<void(const SceneDraft&)> listener) {
     readListeners_.push_back(std::move(listener));
 }
 
+void SceneLoader::holdBackgroundLoads(std::function<bool(const SceneDraft&)> mayEnd) {
+    holds_.push_back(std::move(mayEnd));
+}
+
+// What the loads that end ask for waits for the next frame, behind those that are held.
 void SceneLoader::finishBackgroundLoads() {
-    for (const Pending& pending : std::exchange(pending_, {})) {
-        load(pending.name, LoadMode::Additive, pending.check);
-        *pending.load.isDone_ = true;
+    std::vector<Pending> pending = std::exchange(pending_, {});
+    auto held = pending.begin();
+    for (; held != pending.end(); ++held) {
+        if (!held->draft) {
+            held->draft = readDraft(held->name, held->check);
+        }
+        const auto holds = holds_;
+        if (!std::ranges::all_of(holds, [&](const auto& mayEnd) { return mayEnd(*held->draft); })) {
+            break;
+        }
+        create(*std::exchange(held->draft, nullptr), LoadMode::Additive);
+        *held->load.isDone_ = true;
     }
+    // Read now, so that what they show is made ready meanwhile.
+    for (auto later = held; later != pending.end(); ++later) {
+        if (!later->draft) {
+            later->draft = readDraft(later->name, later->check);
+        }
+    }
+    pending_.insert(pending_.begin(), std::make_move_iterator(held), std::make_move_iterator(pending.end()));
 }
 
 std::vector<std::shared_ptr<SceneObject>> SceneLoader::draft(std::string_view name, FieldPlaces* places) const {
