@@ -1,9 +1,11 @@
+#include "platform/controls/button.h"
 #include "platform/desktop/drawing/offscreen.h"
 #include "platform/desktop/drawing/painter.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/text/sprite_text.h"
 #include "platform/scenes/content.h"
+#include "platform/scenes/scene_loader.h"
 #include "platform/world/search.h"
 #include "support/engine_test.h"
 #include "support/pixel_matchers.h"
@@ -224,8 +226,18 @@ void lookAtTheCover() {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
+/// A square of one colour.
+std::string squareOf(std::string_view color) {
+    return format(R"(<svg width="20" height="20"><rect width="20" height="20" fill="{}"/></svg>)", color);
+}
+
+// Some show by a camera that is switched off, as a button's look at the picture's own size, or from an emitter that has
+// yet to burst.
 TEST_F(Drawing, PicturesOfALoadedSceneAreReadyBeforeTheyShow) {
     writeContent("tile.svg", R"(<svg viewBox="0 0 67 41"><rect width="67" height="41" fill="#ff0000"/></svg>)");
+    writeContent("aside.svg", squareOf("#00ff00"));
+    writeContent("look.svg", squareOf("#0000ff"));
+    writeContent("spark.svg", squareOf("#ffffff"));
     show(R"(
 - {name: cover, position: [0, 0, -100], Sprite: {Size: 2000, Color: '#000000'}}
 - name: later
@@ -233,6 +245,13 @@ TEST_F(Drawing, PicturesOfALoadedSceneAreReadyBeforeTheyShow) {
     - {name: flag, active: false, Sprite: {Picture: flag.svg, Size: 100}}
     - {name: wall, active: false, layer: Room, Shape: {Picture: flag.svg}}
     - {name: eye, active: false, position: [0, 0, -10], Camera: {Layers: [Room]}}
+    - {name: aside, active: false, layer: Aside, position: [200, 0], Sprite: {Picture: aside.svg, Size: 100}}
+    - name: asideEye
+      active: false
+      position: [0, 0, -300]
+      Camera: {Orthographic: true, Order: 1, Layers: [Aside], Clear: Nothing}
+    - {name: sparks, active: false, position: [-200, 0], ParticleEmitter: {Picture: spark.svg, Burst: 1, Speed: 0}}
+- {name: button, position: [0, 200], Sprite: {Size: 20}, Button: {Disabled: {Tint: '#ffffff', Picture: look.svg}}}
 - name: cut
   position: [0, 0, 5]
   rotation: [0, 180, 0]
@@ -240,14 +259,32 @@ TEST_F(Drawing, PicturesOfALoadedSceneAreReadyBeforeTheyShow) {
   children: [{layer: Room, Shape: {Picture: tile.svg, Size: 0.5}}]
 )");
     lookAtTheCover();
-    for (const char* name : {"flag", "wall", "eye"}) {
+    for (const char* name : {"flag", "wall", "eye", "aside", "asideEye", "sparks"}) {
         findObject("later")->child(name)->setActive(true);
     }
+    findComponent<Button>("button")->setAvailable(false);
     findObject("cover")->setActive(false);
     findObject("cut")->setAngles({0, 0, 0});
     runFrames();
     draw();
     EXPECT_THAT(screen.painter().pictures().decodedThisFrame(), ElementsAre());
+    EXPECT_THAT(at(-40, 40), IsAbout(red));
+    EXPECT_THAT(at(200, 0), IsAbout(green));
+    EXPECT_THAT(at(0, 200), IsAbout(blue));
+    EXPECT_THAT(at(-200, 0), IsAbout(Pixel(255)));
+}
+
+// Until then it is read, and the frames go on showing what was there.
+TEST_F(Drawing, ABackgroundLoadEndsOnceThePicturesThatItShowsAreReady) {
+    show("");
+    writeScene("later", "- {name: flag, Sprite: {Picture: flag.svg, Size: 100}}");
+    const SceneLoad load = scenes().loadInBackground("later");
+    for (int frame = 0; frame < 600 && !findObject("flag"); ++frame) {
+        runFrames();
+        draw();
+        ASSERT_THAT(screen.painter().pictures().decodedThisFrame(), ElementsAre()) << "frame " << frame;
+    }
+    EXPECT_TRUE(load.isDone());
     EXPECT_THAT(at(-40, 40), IsAbout(red));
 }
 

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/render_texture.h"
 #include "platform/world/scene_object.h"
 
 namespace platform {
 
 struct Lens;
+
+/// Pictures that a drawing is asked to make ready before they show.
+struct PicturesToPrepare {
+    DrawList list;
+    /// Set by the drawing.
+    bool isReady = false;
+};
 
 /// What a camera does to the picture before it draws.
 enum class Clearing { Background, Nothing };
@@ -47,9 +55,14 @@ public:
     /// From now on, the scenes that a frame loads are kept for `recordLoaded` until the frame ends.
     static void watchSceneLoads();
     /// What the scenes loaded in this frame hold that has a picture, shown or not, each seen by the last camera that
-    /// draws its layer. The first call of a frame takes it: the drawing makes those pictures ready while the load is
-    /// behind its cover, so that they hold up no frame that the player watches.
+    /// draws its layer, and the pictures that their files use for anything else, at their own size. The first call of a
+    /// frame takes it: the drawing makes those pictures ready while the load is behind its cover, so that they hold up
+    /// no frame that the player watches.
     static DrawList recordLoaded();
+    /// What the background loads that have been read will show, for a drawing to make ready. A drawing that takes
+    /// these every frame, and marks each that is ready, holds those loads back until then, for at most 1.5 s; without
+    /// one, a load ends as soon as it has been read.
+    static std::vector<std::shared_ptr<PicturesToPrepare>> recordAhead();
     /// The engine's last step of a frame: the cameras that have a target texture draw into it.
     static void recordTextures();
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <typeindex>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 struct Content {
     fs::path folder;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> assets;
+    NoteAssetsUsed* noting = nullptr;
 };
 
 bool isWithin(const fs::path& path, const fs::path& folder) {
@@ -76,12 +78,35 @@ std::shared_ptr<const TextFile> TextFile::load(const ContentFile& file) {
 
 std::shared_ptr<const void> cachedAsset(const std::type_info& type, std::string_view name,
                                         const std::function<std::shared_ptr<const void>()>& load) {
-    auto& assets = perRun<Content>().assets;
+    auto& content = perRun<Content>();
     auto key = std::pair(std::type_index(type), std::string(name));
-    if (const auto found = assets.find(key); found != assets.end()) {
-        return found->second;
+    auto found = content.assets.find(key);
+    if (found == content.assets.end()) {
+        found = content.assets.emplace(std::move(key), load()).first;
     }
-    return assets.emplace(std::move(key), load()).first->second;
+    if (content.noting != nullptr) {
+        content.noting->note(type, found->second);
+    }
+    return found->second;
+}
+
+void UsedAssets::add(const std::type_info& type, const std::shared_ptr<const void>& asset) {
+    if (seen_.insert(asset.get()).second) {
+        assets_.emplace_back(type, asset);
+    }
+}
+
+NoteAssetsUsed::NoteAssetsUsed(UsedAssets& used) : used_(used), outer_(std::exchange(perRun<Content>().noting, this)) {}
+
+NoteAssetsUsed::~NoteAssetsUsed() {
+    perRun<Content>().noting = outer_;
+}
+
+void NoteAssetsUsed::note(const std::type_info& type, const std::shared_ptr<const void>& asset) {
+    used_.add(type, asset);
+    if (outer_ != nullptr) {
+        outer_->note(type, asset);
+    }
 }
 
 void releaseUnusedAssets() {

@@ -51,16 +51,30 @@ std::vector<std::string> SceneLoader::names() const {
 
 void SceneLoader::load(std::string_view name, LoadMode mode, const Check& check) {
     // The caller's text may belong to something that this load destroys.
-    const std::string ownName(name);
-    const auto roots = read(ownName, check, nullptr);
+    create(*readDraft(std::string(name), check), mode);
+}
+
+std::shared_ptr<const SceneDraft> SceneLoader::readDraft(std::string name, const Check& check) {
+    auto draft = std::make_shared<SceneDraft>();
+    {
+        const NoteAssetsUsed noting(draft->assets);
+        draft->roots = read(name, check, nullptr);
+    }
+    draft->name = std::move(name);
+    draft->serial = ++drafts_;
+    notify(readListeners_, *draft);
+    return draft;
+}
+
+void SceneLoader::create(const SceneDraft& draft, LoadMode mode) {
     const auto unloaded = mode == LoadMode::Whole ? destroyAllScenes() : std::vector<std::string>();
     LoadedScene& scene = mode == LoadMode::Whole ? world().mainScene() : world().scenes().emplace_back();
-    scene.name = ownName;
-    world().adopt(roots, scene);
+    scene.name = draft.name;
+    world().adopt(draft.roots, scene);
     for (const std::string& old : unloaded) {
         notify(unloadListeners_, old);
     }
-    notify(loadListeners_, ownName, mode);
+    notify(loadListeners_, draft.name, mode);
 }
 
 SceneLoad SceneLoader::loadInBackground(std::string name, Check check) {
@@ -96,11 +110,36 @@ void SceneLoader::onUnloaded(std::function<void(std::string_view)> listener) {
     unloadListeners_.push_back(std::move(listener));
 }
 
+void SceneLoader::onRead(std::function<void(const SceneDraft&)> listener) {
+    readListeners_.push_back(std::move(listener));
+}
+
+void SceneLoader::holdBackgroundLoads(std::function<bool(const SceneDraft&)> mayEnd) {
+    holds_.push_back(std::move(mayEnd));
+}
+
+// What the loads that end ask for waits for the next frame, behind those that are held.
 void SceneLoader::finishBackgroundLoads() {
-    for (const Pending& pending : std::exchange(pending_, {})) {
-        load(pending.name, LoadMode::Additive, pending.check);
-        *pending.load.isDone_ = true;
+    std::vector<Pending> pending = std::exchange(pending_, {});
+    auto held = pending.begin();
+    for (; held != pending.end(); ++held) {
+        if (!held->draft) {
+            held->draft = readDraft(held->name, held->check);
+        }
+        const auto holds = holds_;
+        if (!std::ranges::all_of(holds, [&](const auto& mayEnd) { return mayEnd(*held->draft); })) {
+            break;
+        }
+        create(*std::exchange(held->draft, nullptr), LoadMode::Additive);
+        *held->load.isDone_ = true;
     }
+    // Read now, so that what they show is made ready meanwhile.
+    for (auto later = held; later != pending.end(); ++later) {
+        if (!later->draft) {
+            later->draft = readDraft(later->name, later->check);
+        }
+    }
+    pending_.insert(pending_.begin(), std::make_move_iterator(held), std::make_move_iterator(pending.end()));
 }
 
 std::vector<std::shared_ptr<SceneObject>> SceneLoader::draft(std::string_view name, FieldPlaces* places) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/text_map.h"
+#include "platform/scenes/content.h"
 #include "platform/world/scene_object.h"
 
 #include <functional>
@@ -24,6 +25,16 @@ private:
     std::shared_ptr<bool> isDone_ = std::make_shared<bool>(false);
 };
 
+/// A scene as its file says, read and checked, before any of it is in the world.
+struct SceneDraft {
+    std::string name;
+    std::vector<std::shared_ptr<SceneObject>> roots;
+    /// What the file and its templates use, also what only shows later, such as pictures in the fields of commands.
+    UsedAssets assets;
+    /// Tells drafts apart, also one that takes the place of one that was given up.
+    std::uint64_t serial = 0;
+};
+
 /// Loads the scene NAME from the file NAME.yaml anywhere below the content's "scenes" folder. A scene is checked before
 /// anything is destroyed or created; a missing or faulty one throws `ContentError`, which stops the program.
 class SceneLoader {
@@ -44,7 +55,9 @@ public:
     std::vector<std::shared_ptr<SceneObject>> draft(std::string_view name, FieldPlaces* places = nullptr) const;
     /// At once. A whole load first destroys every object that is not kept across loads; `check` runs before that.
     void load(std::string_view name, LoadMode mode, const Check& check = {});
-    /// Additively, at the start of the next frame; `check` runs as for `load`.
+    /// Additively, at the start of a later frame: the file is read at the start of the next one, and the load ends
+    /// then, or on the first frame after that on which no hold keeps it back. `check` runs as for `load`. Loads end in
+    /// the order in which they were asked for.
     SceneLoad loadInBackground(std::string name, Check check = {});
 
     // Of several loaded scenes with one name, these mean the oldest.
@@ -55,6 +68,11 @@ public:
     bool unload(std::string_view name);
 
     void onLoaded(std::function<void(std::string_view name, LoadMode mode)> listener);
+    /// Told of each scene that has been read for a load, before any of it is created.
+    void onRead(std::function<void(const SceneDraft& draft)> listener);
+    /// Asked once a frame about a background load that has been read: it ends only once every hold lets it, so that
+    /// what it shows can be made ready first.
+    void holdBackgroundLoads(std::function<bool(const SceneDraft& draft)> mayEnd);
     void onUnloaded(std::function<void(std::string_view name)> listener);
 
     void finishBackgroundLoads();
@@ -62,6 +80,8 @@ public:
 private:
     std::vector<std::shared_ptr<SceneObject>> read(std::string_view name, const Check& check,
                                                    FieldPlaces* places) const;
+    std::shared_ptr<const SceneDraft> readDraft(std::string name, const Check& check);
+    void create(const SceneDraft& draft, LoadMode mode);
     std::vector<std::string> destroyAllScenes();
 
     TextMap<std::string> files_;
@@ -69,11 +89,16 @@ private:
         std::string name;
         Check check;
         SceneLoad load;
+        /// Once it has been read.
+        std::shared_ptr<const SceneDraft> draft;
     };
 
     std::vector<Pending> pending_;
     std::vector<std::function<void(std::string_view, LoadMode)>> loadListeners_;
     std::vector<std::function<void(std::string_view)>> unloadListeners_;
+    std::vector<std::function<void(const SceneDraft&)>> readListeners_;
+    std::vector<std::function<bool(const SceneDraft&)>> holds_;
+    std::uint64_t drafts_ = 0;
 };
 
 SceneLoader& scenes();

@@ -147,15 +147,15 @@ void FlatPainter::paint(const DrawItem& item, const DrawnSprite& sprite, const P
 }
 
 // One that has yet to grow, as many do when they first show, is made ready at its own size in the design frame.
-void FlatPainter::prepare(const DrawnSprite& sprite, const Placement& placement) {
+bool FlatPainter::prepare(const DrawnSprite& sprite, const Placement& placement) {
     if (!sprite.picture) {
-        return;
+        return true;
     }
     Placement grown = placement;
     if (std::abs(placement.scale.x * placement.scale.y) < 1e-8f) {
         grown.scale = Vec2(placement.screenScale);
     }
-    pictures_.prepareSprite(sprite.picture, pictureScale(sprite, grown));
+    return pictures_.prepareSprite(sprite.picture, pictureScale(sprite, grown));
 }
 
 void FlatPainter::paint(const DrawItem& item, const DrawnText& text, const Placement& placement) {

@@ -32,8 +32,8 @@ public:
     /// `rendered` is the texture of the sprite's render texture, or 0.
     void paint(const DrawItem& item, const DrawnSprite& sprite, const Placement& placement, GLuint rendered);
     void paint(const DrawItem& item, const DrawnText& text, const Placement& placement);
-    /// Starts decoding the sprite's picture for that placement, and draws nothing.
-    void prepare(const DrawnSprite& sprite, const Placement& placement);
+    /// Starts decoding the sprite's picture for that placement, and draws nothing. True once it is decoded.
+    bool prepare(const DrawnSprite& sprite, const Placement& placement);
     void flush() { batch_.flush(); }
     void endFrame() { glyphs_.endFrame(); }
 

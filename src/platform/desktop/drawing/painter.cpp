@@ -75,6 +75,9 @@ void Painter::paintFrame() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     prepare(Camera::recordLoaded(), screen.size);
+    for (const auto& ahead : Camera::recordAhead()) {
+        ahead->isReady = prepare(ahead->list, screen.size);
+    }
     paint(Camera::recordScreen(), screen);
     gui_.paint(screen.corner);
 
@@ -85,18 +88,20 @@ void Painter::paintFrame() {
     glDisable(GL_CULL_FACE);
 }
 
-/// Starts decoding the pictures that the list would draw, and draws nothing.
-void Painter::prepare(const DrawList& list, glm::ivec2 size) {
+/// Starts decoding the pictures that the list would draw, and draws nothing. True once all are decoded.
+bool Painter::prepare(const DrawList& list, glm::ivec2 size) {
+    bool isReady = true;
     for (const DrawPass& pass : list.passes) {
         const Mat4 worldToClip = pass.lens.worldToClip(size);
         for (const DrawItem& item : pass.items) {
             if (const auto* sprite = std::get_if<DrawnSprite>(&item.what)) {
-                flats_.prepare(*sprite, Placement(pass.lens, worldToClip, item.toWorld, size));
+                isReady = flats_.prepare(*sprite, Placement(pass.lens, worldToClip, item.toWorld, size)) && isReady;
             } else if (const auto* shape = std::get_if<DrawnShape>(&item.what)) {
-                pictures_.prepareShape(shape->picture);
+                isReady = pictures_.prepareShape(shape->picture) && isReady;
             }
         }
     }
+    return isReady;
 }
 
 /// The passes up to the last one with shapes take the costly way over the stage; the others are drawn directly.

@@ -57,7 +57,7 @@ private:
         std::vector<DrawPass> passes;
     };
 
-    void prepare(const DrawList& list, glm::ivec2 size);
+    bool prepare(const DrawList& list, glm::ivec2 size);
     void paint(const DrawList& list, const Target& target);
     void paintRenderTextures(const DrawList& list, glm::ivec2 size);
     void paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size);

@@ -60,12 +60,12 @@ const PictureTextures::Entry& PictureTextures::forShape(const PictureRef& pictur
     return find(picture, shapeKey(picture));
 }
 
-void PictureTextures::prepareSprite(const PictureRef& picture, float scale) {
-    prepare(picture, spriteKey(picture, scale));
+bool PictureTextures::prepareSprite(const PictureRef& picture, float scale) {
+    return prepare(picture, spriteKey(picture, scale));
 }
 
-void PictureTextures::prepareShape(const PictureRef& picture) {
-    prepare(picture, shapeKey(picture));
+bool PictureTextures::prepareShape(const PictureRef& picture) {
+    return prepare(picture, shapeKey(picture));
 }
 
 const PictureTextures::Entry& PictureTextures::find(const PictureRef& picture, const Key& key) {
@@ -105,9 +105,12 @@ const PictureTextures::Entry* PictureTextures::standIn(const Key& key) const {
     return nearest;
 }
 
-void PictureTextures::prepare(const PictureRef& picture, const Key& key) {
-    if (entries_.contains(key) || decodings_.contains(key)) {
-        return;
+bool PictureTextures::prepare(const PictureRef& picture, const Key& key) {
+    if (entries_.contains(key)) {
+        return true;
+    }
+    if (const auto decoding = decodings_.find(key); decoding != decodings_.end()) {
+        return decoding->second.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
     const float scale = std::get<float>(key);
     decodings_.emplace(key, Decoding{picture, std::async(std::launch::async, [picture, scale] {
@@ -116,6 +119,7 @@ void PictureTextures::prepare(const PictureRef& picture, const Key& key) {
                                          SDL_TLSCleanup();
                                          return decoded;
                                      })});
+    return false;
 }
 
 PictureTextures::Decoded PictureTextures::decode(const PictureRef& picture, float scale) {

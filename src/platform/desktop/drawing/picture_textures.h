@@ -42,9 +42,10 @@ public:
     const Entry& forSprite(const PictureRef& picture, float scale);
     /// For a shape: it repeats, and is smooth from any distance.
     const Entry& forShape(const PictureRef& picture);
-    /// Start decoding what `forSprite` and `forShape` will give, unless it is there or under way.
-    void prepareSprite(const PictureRef& picture, float scale);
-    void prepareShape(const PictureRef& picture);
+    /// Start decoding what `forSprite` and `forShape` will give, unless it is there or under way. True once it is
+    /// decoded, so that drawing it holds up no frame.
+    bool prepareSprite(const PictureRef& picture, float scale);
+    bool prepareShape(const PictureRef& picture);
 
     void beginFrame();
     void endFrame();
@@ -73,7 +74,7 @@ private:
     static Key shapeKey(const PictureRef& picture);
     const Entry& find(const PictureRef& picture, const Key& key);
     const Entry* standIn(const Key& key) const;
-    void prepare(const PictureRef& picture, const Key& key);
+    bool prepare(const PictureRef& picture, const Key& key);
     /// Waits for the decoding if it is still under way.
     Entry& adopt(std::map<Key, Decoding>::iterator decoding);
 
