@@ -62,6 +62,14 @@ void Scheduler::stopAllOn(const Component& host) {
     }
 }
 
+void Scheduler::stopAllOnDoomed() {
+    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
+        if (const Component* host = tasks_[i]->host; host && host->isDoomed()) {
+            stop(*tasks_[i]);
+        }
+    }
+}
+
 void Scheduler::stopAll() {
     // By index: the locals of a routine may start others as they go.
     for (std::size_t i = 0; i < tasks_.size(); ++i) {

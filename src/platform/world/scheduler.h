@@ -12,6 +12,8 @@ public:
     Task start(Component& host, Routine routine);
     void stop(TaskState& task);
     void stopAllOn(const Component& host);
+    /// Stops those whose host has been told to go.
+    void stopAllOnDoomed();
     void stopAll();
 
     /// Resumes the routines that are due, in the order they were started.
