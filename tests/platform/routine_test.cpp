@@ -36,6 +36,28 @@ Routine inMidStep(std::function<void()> deed) {
     note("went on");
 }
 
+Routine noteAtEachWait(std::string name) {
+    co_await nextFrame();
+    noteFrame(name + " waited a frame");
+    co_await waitSeconds(0.1f);
+    noteFrame(name + " waited a tenth");
+}
+
+Routine awaitInTurn() {
+    co_await noteAtEachWait("first");
+    noteFrame("outer went on");
+    co_await nextFrame();
+    co_await noteAtEachWait("second");
+    noteFrame("outer ended");
+}
+
+Routine awaitThenWaitAFrame(Task task) {
+    co_await task;
+    noteFrame("awaiter");
+    co_await nextFrame();
+    noteFrame("awaiter a frame later");
+}
+
 struct Command : Component {
     std::string text = "a text too long to fit inside its string object";
 
@@ -68,6 +90,18 @@ TEST_F(Routines, EachKindOfWaitEndsInItsFrame) {
     EXPECT_THAT(takeNotes(), ElementsAre("true already @0", "inner @0", "inline @0", "no time @1", "frame @1",
                                          "awaiter of ended @1", "half a second @30", "awaiter @30", "condition @30"));
     EXPECT_THAT(scheduler().describeRunning(), IsEmpty());
+}
+
+TEST_F(Routines, AnAwaitedRoutineWaitsInItsOwnPlaceAndHandsBackToItsAwaiter) {
+    // The awaiter starts last, so that it resumes in the frame's round after the routine it awaited.
+    runner->start(awaitThenWaitAFrame(host->start(awaitInTurn())));
+    runFrames(3);
+    EXPECT_THAT(scheduler().describeRunning(),
+                ElementsAre(testing::ContainsRegex("noteAtEachWait.* on host"), HasSubstr("on runner")));
+    runFrames(15);
+    EXPECT_THAT(takeNotes(), ElementsAre("first waited a frame @1", "first waited a tenth @7", "outer went on @7",
+                                         "second waited a frame @9", "second waited a tenth @15", "outer ended @15",
+                                         "awaiter @15", "awaiter a frame later @16"));
 }
 
 TEST_F(Routines, AtTimeScaleZeroOnlyFrameWaitsEnd) {

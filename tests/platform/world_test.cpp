@@ -114,6 +114,27 @@ TEST_F(Objects, SearchesSeeActiveObjectsOldestFirst) {
     EXPECT_THAT(findObject("twin")->position(), IsAt(Vec3(2)));
 }
 
+TEST_F(Objects, AWholeLoadLeavesOnlyTheKeptOnesToTheSearches) {
+    std::vector<Handle<SceneObject>> kept;
+    for (int i = 0; i < 5; ++i) {
+        kept.push_back(SceneObject::create(format("kept{}", i)));
+        kept.back()->setTag("t");
+        kept.back()->keepAcrossLoads();
+    }
+    // Few go one by one; many go together.
+    for (const int count : {1, 20}) {
+        std::string yaml = "[{name: kept0, tag: t}";
+        for (int i = 1; i < count; ++i) {
+            yaml += format(", {{name: gone{}, tag: t}}", i);
+        }
+        loadScene(yaml + "]");
+        loadScene("");
+        EXPECT_EQ(findObject("kept0"), kept[0]);
+        EXPECT_FALSE(findObject("gone1"));
+        EXPECT_EQ(findTagged("t").size(), kept.size());
+    }
+}
+
 TEST_F(Objects, HearOfOperationsByNameAndOfTheBackground) {
     loadScene("[{name: a, Probe: }]");
     runFrames();

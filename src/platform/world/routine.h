@@ -51,6 +51,9 @@ private:
 };
 
 struct Routine::promise_type {
+    /// `Held` keeps a wait that began outside the scheduler's round from it until the next frame.
+    enum class Wait : std::uint8_t { Frame, Time, Condition, Task, Held };
+
     struct ReturnToCaller : std::suspend_always {
         std::coroutine_handle<> await_suspend(Frame frame) const noexcept;
     };
@@ -66,46 +69,41 @@ struct Routine::promise_type {
     void return_void() const {}
     void unhandled_exception() { error = std::current_exception(); }
 
+    /// Called by each wait as the routine suspends. It writes nothing outside the routine's own frame.
+    void waitFor(Wait kind, std::source_location place) {
+        wait = kind;
+        where = place;
+    }
+
+    // The scheduler tells from these, on the frame that it is about to resume, whether the routine is due. They lead
+    // the frame, so that a resume touches little more than the frame itself.
+    Wait wait = Wait::Frame;
+    /// The wait that `Held` stands for.
+    Wait heldWait = Wait::Frame;
+    union {
+        /// In game time.
+        double dueTime = 0;
+        struct ConditionTest* condition;
+    };
     TaskState* task = nullptr;
+    std::source_location where;
+
     std::coroutine_handle<> caller = std::noop_coroutine();
     std::exception_ptr error;
     std::shared_ptr<const void> self;
 };
 
-/// A started routine as the scheduler keeps it. What a resume reads and writes shares the first cache line.
-struct alignas(64) TaskState : std::enable_shared_from_this<TaskState> {
-    enum class Wait : std::uint8_t { Frame, Time, Condition, Task, Ended };
-
-    void suspend(Routine::Frame frame, Wait kind, std::source_location place) {
-        resumePoint = frame;
-        wait = kind;
-        where = place;
-    }
-
-    Wait wait = Wait::Frame;
-    bool isInMidStep = false;
-    /// Set when the routine has run to its end or lost its host: the step that is running is its last.
-    bool isEnding = false;
-    std::uint64_t lastFrame = 0;
+/// A started routine as the scheduler keeps it. What a resume needs is on the routine's frame and in the scheduler's
+/// list: this is touched only when a routine starts, ends, is awaited or changes its innermost routine.
+struct TaskState : std::enable_shared_from_this<TaskState> {
+    /// Its place in the scheduler's list, which moves up as ended tasks leave it.
+    std::size_t slot = 0;
+    bool hasEnded = false;
     /// Null once it has been told to stop.
     Component* host = nullptr;
-    /// The innermost of the routines that await each other within this task.
-    std::coroutine_handle<> resumePoint;
-    std::source_location where;
     Routine routine;
-    double dueTime = 0;
-    bool (*condition)(void* awaiter) = nullptr;
-    void* conditionAwaiter = nullptr;
     std::vector<std::shared_ptr<TaskState>> awaiters;
 };
-
-inline std::coroutine_handle<> Routine::promise_type::ReturnToCaller::await_suspend(Frame frame) const noexcept {
-    promise_type& promise = frame.promise();
-    if (promise.caller == std::noop_coroutine()) {
-        promise.task->isEnding = true;
-    }
-    return promise.caller;
-}
 
 /// Refers to a started routine. Whoever awaits it resumes right after it ends, however it ends; awaiting one that has
 /// already ended costs one frame. Dropping it leaves the routine running.
@@ -114,7 +112,7 @@ public:
     Task() = default;
     explicit Task(std::shared_ptr<TaskState> state) : state_(std::move(state)) {}
 
-    bool isRunning() const { return state_ && state_->wait != TaskState::Wait::Ended; }
+    bool isRunning() const { return state_ && !state_->hasEnded; }
     /// Ends the routine at once, or at its next wait if it is in mid-step.
     void stop() const;
 
@@ -128,7 +126,7 @@ private:
 
 struct [[nodiscard]] FrameWait : std::suspend_always {
     void await_suspend(Routine::Frame frame, std::source_location place = std::source_location::current()) const {
-        frame.promise().task->suspend(frame, TaskState::Wait::Frame, place);
+        frame.promise().waitFor(Routine::promise_type::Wait::Frame, place);
     }
 };
 
@@ -137,16 +135,24 @@ struct [[nodiscard]] TimeWait : std::suspend_always {
     void await_suspend(Routine::Frame frame, std::source_location place = std::source_location::current()) const;
 };
 
-template <class Condition>
-struct [[nodiscard]] ConditionWait {
-    Condition holds;
+/// The condition of an `until`, as the scheduler tests it once a frame.
+struct ConditionTest {
+    bool (*holds)(ConditionTest& test);
+};
 
-    bool await_ready() { return bool(holds()); }
+template <class Condition>
+struct [[nodiscard]] ConditionWait : ConditionTest {
+    explicit ConditionWait(Condition condition)
+        : ConditionTest{[](ConditionTest& test) { return static_cast<ConditionWait&>(test).await_ready(); }},
+          condition(std::move(condition)) {}
+
+    Condition condition;
+
+    bool await_ready() { return bool(condition()); }
     void await_suspend(Routine::Frame frame, std::source_location place = std::source_location::current()) {
-        TaskState& task = *frame.promise().task;
-        task.suspend(frame, TaskState::Wait::Condition, place);
-        task.condition = [](void* awaiter) { return static_cast<ConditionWait*>(awaiter)->await_ready(); };
-        task.conditionAwaiter = this;
+        Routine::promise_type& promise = frame.promise();
+        promise.condition = this;
+        promise.waitFor(Routine::promise_type::Wait::Condition, place);
     }
     void await_resume() const {}
 };
@@ -163,7 +169,7 @@ inline TimeWait waitSeconds(float seconds) {
 /// Tests at once, and then once a frame.
 template <class Condition>
 ConditionWait<Condition> until(Condition holds) {
-    return {std::move(holds)};
+    return ConditionWait<Condition>(std::move(holds));
 }
 
 } // namespace platform

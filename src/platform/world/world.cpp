@@ -73,6 +73,9 @@ void World::list(SceneObject& object) {
 
 void World::unlist(SceneObject& object) {
     const auto removeFrom = [&](Index& index, const std::string& key) {
+        if (key.empty()) {
+            return;
+        }
         const auto entry = index.find(key);
         if (entry != index.end() && std::erase(entry->second, &object) > 0 && entry->second.empty()) {
             index.erase(entry);
@@ -199,7 +202,13 @@ void World::runStep(Components& components, Component::Step step, void (Componen
 
 void World::removeDestroyed() {
     while (!markedObjects_.empty() || !markedComponents_.empty()) {
-        destroyNow(std::exchange(markedObjects_, {}));
+        std::vector<SceneObject*> objects;
+        for (const auto& marked : std::exchange(markedObjects_, {})) {
+            if (marked) {
+                objects.push_back(marked.get());
+            }
+        }
+        destroyNow(objects);
         for (const auto& marked : std::exchange(markedComponents_, {})) {
             if (marked) {
                 takeLeave(*marked);
@@ -217,13 +226,20 @@ void World::removeDestroyed() {
 
 void World::clear(LoadedScene& scene) {
     while (!scene.roots.empty()) {
-        std::vector<Handle<SceneObject>> roots;
+        std::vector<SceneObject*> roots;
+        roots.reserve(scene.roots.size());
         for (const auto& root : scene.roots) {
-            roots.emplace_back(root.get());
+            roots.push_back(root.get());
         }
-        for (const auto& root : roots) {
-            root->destroy();
+        // They are marked together and not queued for the end of the frame, since they go here. Marking only ends
+        // routines, which the scheduler finds among the few that run, not among all the components that go.
+        Components changed;
+        for (SceneObject* root : roots) {
+            if (!std::exchange(root->isMarked_, true)) {
+                root->updateStates(changed, false);
+            }
         }
+        scheduler().stopAllOnDoomed();
         destroyNow(roots);
     }
 }
@@ -247,29 +263,53 @@ void World::shutDown() {
     removeDestroyed();
 }
 
-/// All of them take their leave before any is gone, so their hooks can still reach each other.
-void World::destroyNow(const std::vector<Handle<SceneObject>>& objects) {
+/// All of them take their leave before any is gone, so their hooks can still reach each other. What a hook buries
+/// meanwhile keeps its memory until the end of the frame.
+void World::destroyNow(const std::vector<SceneObject*>& objects) {
     // A hook may add components to what is about to go, or move an object below it, so this looks again until no
     // hook has done either.
+    Components components;
     for (bool mayHaveMore = true; mayHaveMore;) {
         const std::uint64_t lastSerial = lastSerial_;
         const std::uint64_t parentChanges = SceneObject::parentChanges();
+        components.clear();
+        for (const SceneObject* object : objects) {
+            if (!object->isGone()) {
+                object->visitInTree<Component>([&](Component& component) { components.push_back(&component); },
+                                               Include::Inactive);
+            }
+        }
+        // One that a hook has moved out from under the doomed objects is no longer doomed.
         bool hasToldAny = false;
-        for (const auto& object : objects) {
-            if (!object) {
-                continue;
-            }
-            for (const auto& component : object->getAllInTree<Component>(Include::Inactive)) {
-                hasToldAny |= component && component->isDoomed() && takeLeave(*component);
-            }
+        for (Component* component : components) {
+            hasToldAny |= !component->isGone() && component->isDoomed() && takeLeave(*component);
         }
         mayHaveMore = hasToldAny && (lastSerial_ != lastSerial || SceneObject::parentChanges() != parentChanges);
     }
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-        if (*object) {
+        if (!(*object)->isGone()) {
             bury((*object)->detach());
         }
     }
+    unlistBuried();
+}
+
+/// A few are looked up in the indexes one by one. Many, as when a scene goes, are taken out in one pass over the
+/// indexes, which searches for none of them.
+void World::unlistBuried() {
+    if (unlisting_.size() * 2 < byName_.size()) {
+        for (SceneObject* object : unlisting_) {
+            unlist(*object);
+        }
+    } else {
+        for (Index* index : {&byName_, &byTag_}) {
+            for (auto entry = index->begin(); entry != index->end();) {
+                std::erase_if(entry->second, std::mem_fn(&Entity::isGone));
+                entry = entry->second.empty() ? index->erase(entry) : std::next(entry);
+            }
+        }
+    }
+    unlisting_.clear();
 }
 
 /// False when the component has taken its leave before.
@@ -285,7 +325,7 @@ bool World::takeLeave(Component& component) {
 }
 
 void World::bury(std::shared_ptr<SceneObject> object) {
-    unlist(*object);
+    unlisting_.push_back(object.get());
     --objectCount_;
     *object->isAlive_ = false;
     object->isActive_ = false;

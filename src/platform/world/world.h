@@ -73,9 +73,10 @@ private:
 
     void destroyAtEndOfFrame(SceneObject& object) { markedObjects_.emplace_back(object); }
     void destroyAtEndOfFrame(Component& component) { markedComponents_.emplace_back(component); }
-    void destroyNow(const std::vector<Handle<SceneObject>>& objects);
+    void destroyNow(const std::vector<SceneObject*>& objects);
     bool takeLeave(Component& component);
     void bury(std::shared_ptr<SceneObject> object);
+    void unlistBuried();
     void bury(std::shared_ptr<Component> component);
     void releaseBuried();
 
@@ -97,6 +98,8 @@ private:
     std::vector<Handle<SceneObject>> markedObjects_;
     std::vector<Handle<Component>> markedComponents_;
     std::vector<std::shared_ptr<Entity>> buried_;
+    /// Buried objects that the indexes still hold.
+    std::vector<SceneObject*> unlisting_;
 };
 
 World& world();
