@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -199,17 +200,26 @@ void Painter::paintPass(const DrawPass& pass, const Target& target) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-/// Near to far, so that hidden pixels are not shaded. What follows is tested against their depths.
+/// Near to far by the backs of their bounds, so that hidden pixels are not shaded: a floor or a wall, whose middle may
+/// lie nearer than what stands on it, comes after it. What follows is tested against their depths.
 void Painter::paintSolids(const DrawPass& pass, const Target& target) {
     shapes_.beginPass(pass.lighting, worldToClip_);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    for (auto item = pass.items.rbegin(); item != pass.items.rend(); ++item) {
-        if (shapes_.isSolid(*item)) {
-            paintItem(*item, pass.lens, target);
+    solids_.clear();
+    for (const DrawItem& item : pass.items) {
+        if (shapes_.isSolid(item)) {
+            const Mat4& m = item.toWorld;
+            const float reach = (glm::length(Vec3(m[0])) + glm::length(Vec3(m[1])) + glm::length(Vec3(m[2]))) / 2;
+            solids_.push_back({pass.lens.depthOf(Vec3(m[3])) + reach, &item});
         }
+    }
+    std::ranges::sort(
+        solids_, [](const Solid& a, const Solid& b) { return std::tie(a.back, a.item) < std::tie(b.back, b.item); });
+    for (const Solid& solid : solids_) {
+        paintItem(*solid.item, pass.lens, target);
     }
     glDepthMask(GL_FALSE);
 }

@@ -81,6 +81,12 @@ private:
     EdgeSmoother edges_;
     ShapePainter shapes_{pictures_};
     GuiPainter gui_;
+    /// A shape that hides what is behind it, with the depth of the back of its bounds.
+    struct Solid {
+        float back;
+        const DrawItem* item;
+    };
+    std::vector<Solid> solids_;
     std::optional<Stage> stage_;
     std::map<std::shared_ptr<const DrawList>, gl::Canvas> renderTextures_;
     Mat4 worldToClip_{1};
