@@ -97,6 +97,8 @@ private:
 std::vector<WatchedFrame> playFirstCase() {
     const ScratchFolder saves;
     platform::EngineOptions options{CASEBOOK_SOURCE_DIR "/content", saves.path(), addGameComponents};
+    // As the real program does.
+    options.writesInBackground = true;
     std::optional<platform::Engine> engine;
     WatchingDetective player(options, engine);
     player.launch();

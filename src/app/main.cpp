@@ -26,6 +26,7 @@ EngineOptions engineOptionsFor(const Options& options, const Window& window) {
         .addComponents = addGameComponents,
         .machine = machine,
         .randomSeed = std::random_device()(),
+        .writesInBackground = true,
     };
 }
 

@@ -27,7 +27,7 @@ constexpr std::size_t reservedHeapBytes = 10 << 20;
 
 } // namespace
 
-Engine::Engine(EngineOptions options) {
+Engine::Engine(EngineOptions options) : writesInBackground_(options.writesInBackground) {
     endRun();
     reserveHeap(reservedHeapBytes);
     setReportSink(std::move(options.reports));
@@ -71,7 +71,12 @@ void Engine::frame(double realSeconds) {
     world().runLateFrame();
     ScrollList::finishAll();
     world().removeDestroyed();
-    store().commit();
+    // A program in the background may be stopped at any time, and may draw no frame that would learn how it went.
+    if (writesInBackground_ && !isInBackground_) {
+        store().commitInBackground();
+    } else {
+        store().commit();
+    }
     Camera::recordTextures();
     Gui::runPass();
 }

@@ -20,6 +20,9 @@ struct EngineOptions {
     std::function<LocalTime()> calendar;
     /// The standard error stream when empty.
     ReportSink reports;
+    /// Whether the store writes each frame's changes on a thread of its own, so that a slow disk never holds up a
+    /// frame. Without it they are on the disk when the frame ends, and a run goes the same way every time.
+    bool writesInBackground = false;
 };
 
 /// One run of the program, from launch to exit, without a screen or a speaker. Only one exists at a time.
@@ -52,6 +55,7 @@ private:
     void reportBackground();
 
     Run run_;
+    bool writesInBackground_;
     bool wantsBackground_ = false;
     bool isInBackground_ = false;
 };

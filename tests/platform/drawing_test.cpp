@@ -221,6 +221,24 @@ TEST_F(Drawing, EitherSmoothingSoftensSlantedEdgesOfShapesAndLeavesUprightOnesSh
     }
 }
 
+// A room that moves is smoothed straight onto the screen, and one that stands still once and then copied.
+TEST_F(Drawing, ARoomIsSmoothedAlikeWhetherItMovesOrStandsStillAlsoBetweenBars) {
+    Screen::setWindowSize({600, 600});
+    Offscreen smoothed(Smoothing::Filtered);
+    show("- {name: square, rotation: [0, 0, 10], Shape: {Size: 200, Color: '#ff0000', Glow: 1}}");
+    std::vector<Image> frames;
+    for (int i = 0; i < 3; ++i) {
+        frames.push_back(smoothed.capture());
+        runFrames();
+    }
+    image = frames.front();
+    EXPECT_GT(std::ranges::count_if(image.pixels, [](Pixel p) { return p.r > 40 && p.r < 215; }), 200);
+    EXPECT_THAT(at(0, 0), IsAbout(red));
+    EXPECT_THAT(image.at(300, 99), IsAbout(dark));
+    EXPECT_EQ(frames[1].pixels, frames[0].pixels);
+    EXPECT_EQ(frames[2].pixels, frames[0].pixels);
+}
+
 // The player looks at the cover meanwhile, while the decoding goes on elsewhere.
 void lookAtTheCover() {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

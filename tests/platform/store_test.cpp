@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -109,6 +110,36 @@ TEST_F(KeyValueStore, ReportsAFailedWriteOnceAndRetriesIt) {
     }
     EXPECT_THAT(reports, ElementsAre(HasSubstr("save.db: cannot write")));
     EXPECT_EQ(open().getInt("progress"), 8);
+}
+
+TEST_F(KeyValueStore, WritesInTheBackgroundRetryAFailureAndAreWaitedForAtTheEnd) {
+    saveProgress();
+    const auto untilFailing = [](Store& store, bool failing) {
+        for (int tries = 0; tries < 5000 && store.isFailing() != failing; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            store.commitInBackground();
+        }
+        return store.isFailing() == failing;
+    };
+    {
+        Store store = open();
+        store.setInt("progress", 8);
+        {
+            const FullDisk fullDisk;
+            store.commitInBackground();
+            store.setInt("progress", 9);
+            ASSERT_TRUE(untilFailing(store, true));
+        }
+        store.setString("note", "late");
+        ASSERT_TRUE(untilFailing(store, false));
+        EXPECT_TRUE(store.commit());
+        store.setInt("progress", 10);
+        store.commitInBackground();
+    }
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("save.db: cannot write")));
+    const Store store = open();
+    EXPECT_EQ(store.getInt("progress"), 10);
+    EXPECT_EQ(store.getString("note"), "late");
 }
 
 TEST_F(KeyValueStore, MovesEachDamagedFileAsideUntouched) {

@@ -213,10 +213,11 @@ TEST_F(InASlot, AFailedWriteIsRetriedWhileTheGameGoesOn) {
     display.click(680, 220);
     ASSERT_TRUE(shows(green));
 
-    // A frame commits before it is drawn.
+    // A frame hands its writes over before it is drawn, and they are on the disk soon after.
     game.limitFileSize(std::nullopt);
     display.click(680, 220);
     ASSERT_TRUE(shows(red));
+    std::this_thread::sleep_for(500ms);
     game.signal(SIGKILL);
     ASSERT_EQ(game.exitStatus(), -SIGKILL) << game.output();
     EXPECT_GT(takeSavedSeconds(), 0);

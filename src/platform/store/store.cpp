@@ -2,6 +2,7 @@
 
 #include "platform/store/store_file.h"
 
+#include <chrono>
 #include <utility>
 
 namespace platform {
@@ -72,6 +73,7 @@ void Store::deleteAll() {
 }
 
 void Store::startAfresh(std::string_view why) {
+    finishWriting(true);
     file_->startAfresh(why, reportError_);
     values_.clear();
     changedKeys_.clear();
@@ -83,20 +85,66 @@ const std::optional<std::filesystem::path>& Store::keptCopy() const {
 }
 
 bool Store::commit() {
+    finishWriting(true);
     if (changedKeys_.empty()) {
         return true;
     }
     try {
         file_->write(changedKeys_, values_);
     } catch (const StoreError& error) {
-        if (!std::exchange(failing_, true)) {
-            reportError_(error.what());
-        }
+        fail(error.what());
         return false;
     }
     changedKeys_.clear();
     failing_ = false;
     return true;
+}
+
+void Store::commitInBackground() {
+    if (!finishWriting(false) || changedKeys_.empty()) {
+        return;
+    }
+    // The values as they stand now: the game goes on changing them meanwhile.
+    StoreValues batch;
+    for (const std::string& key : changedKeys_) {
+        if (const auto found = values_.find(key); found != values_.end()) {
+            batch.insert(*found);
+        }
+    }
+    auto write = [file = file_.get(), keys = changedKeys_, batch = std::move(batch)]() -> std::optional<std::string> {
+        try {
+            file->write(keys, batch);
+            return std::nullopt;
+        } catch (const StoreError& error) {
+            return error.what();
+        }
+    };
+    writing_.emplace(std::exchange(changedKeys_, {}), std::async(std::launch::async, std::move(write)));
+}
+
+bool Store::finishWriting(bool wait) {
+    if (!writing_) {
+        return true;
+    }
+    if (!wait && writing_->failure.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
+    }
+    const std::optional<std::string> failure = writing_->failure.get();
+    if (failure) {
+        // Written again with the next changes, from the values as they will then be.
+        changedKeys_.merge(writing_->keys);
+        fail(*failure);
+    } else {
+        failing_ = false;
+    }
+    writing_.reset();
+    return true;
+}
+
+void Store::fail(const std::string& why) {
+    if (!std::exchange(failing_, true)) {
+        reportError_(why);
+    }
 }
 
 std::vector<std::string> Store::keys() const {

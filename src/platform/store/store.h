@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,7 +34,7 @@ public:
     /// Opens the store in `folder`, making both if need be, or throws `StoreError`. A damaged file is moved aside and
     /// reported, and a new one is begun. A store that cannot be written, its log included, is refused.
     Store(const std::filesystem::path& folder, std::function<void(std::string)> reportError);
-    /// Does not commit: what is left belongs to a frame that never ended.
+    /// Waits for a write that goes on, and begins none: what is left belongs to a frame that never ended.
     ~Store();
 
     /// A key that is missing, or holds another type, gives `fallback`.
@@ -55,9 +56,13 @@ public:
     const std::optional<std::filesystem::path>& keptCopy() const;
 
     /// Returns whether the disk is now up to date. After a failure the changes stay pending for the next call, and
-    /// only the first failure of a series is reported.
+    /// only the first failure of a series is reported. A write that `commitInBackground` began is waited for first.
     bool commit();
-    /// Whether the last commit that had something to write failed. What it could not write is still pending.
+    /// Begins to write what has changed, in one transaction, on a thread of its own, and returns at once, so that a
+    /// slow disk holds up nothing. While a write goes on, what changes waits for a later call. Each call first learns
+    /// how the last write went, and reports a failure as `commit` does.
+    void commitInBackground();
+    /// Whether the last write that had something to write failed. What it could not write is still pending.
     bool isFailing() const { return failing_; }
 
     /// In ascending order.
@@ -67,9 +72,18 @@ public:
     std::size_t writeCount() const { return writeCount_; }
 
 private:
+    /// A write on its own thread. The file is touched nowhere else until it has been finished.
+    struct Writing {
+        std::set<std::string> keys;
+        std::future<std::optional<std::string>> failure;
+    };
+
     template <class T>
     T get(std::string_view key, T fallback) const;
     void set(std::string_view key, StoreValue value);
+    /// Learns how a write on its own thread went, waiting for it if told to. False while it still goes on.
+    bool finishWriting(bool wait);
+    void fail(const std::string& why);
 
     std::function<void(std::string)> reportError_;
     std::unique_ptr<StoreFile> file_;
@@ -77,6 +91,8 @@ private:
     std::set<std::string> changedKeys_;
     std::size_t writeCount_ = 0;
     bool failing_ = false;
+    /// After `file_`, so that it goes first: a write that goes on is waited for.
+    std::optional<Writing> writing_;
 };
 
 } // namespace platform

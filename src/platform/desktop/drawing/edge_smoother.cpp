@@ -19,11 +19,12 @@ void main() {
 constexpr std::string_view fragmentShader = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
+uniform ivec2 corner;
 in vec2 uv;
 out vec4 pixel;
 float brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 at = ivec2(gl_FragCoord.xy) - corner;
     vec4 middle = texelFetch(picture, at, 0);
     float m = brightness(middle);
     float n = brightness(texelFetch(picture, at + ivec2(0, 1), 0));
@@ -42,11 +43,13 @@ void main() {
 
 } // namespace
 
-EdgeSmoother::EdgeSmoother() : program_(vertexShader, fragmentShader), texel_(program_.uniform("texel")) {}
+EdgeSmoother::EdgeSmoother()
+    : program_(vertexShader, fragmentShader), texel_(program_.uniform("texel")), corner_(program_.uniform("corner")) {}
 
-void EdgeSmoother::paint(GLuint picture, glm::ivec2 size) {
+void EdgeSmoother::paint(GLuint picture, glm::ivec2 size, glm::ivec2 corner) {
     program_.use();
     glUniform2f(texel_, 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
+    glUniform2i(corner_, corner.x, corner.y);
     glBindTexture(GL_TEXTURE_2D, picture);
     glBindVertexArray(layout_);
     glDisable(GL_BLEND);

@@ -10,13 +10,15 @@ class EdgeSmoother {
 public:
     EdgeSmoother();
 
-    /// Fills the viewport of the bound framebuffer with the picture of that size, smoothed.
-    void paint(GLuint picture, glm::ivec2 size);
+    /// Fills the viewport of the bound framebuffer, whose lower left corner is `corner`, with the picture of that
+    /// size, smoothed.
+    void paint(GLuint picture, glm::ivec2 size, glm::ivec2 corner);
 
 private:
     gl::Program program_;
     gl::VertexArray layout_;
     GLint texel_;
+    GLint corner_;
 };
 
 } // namespace platform

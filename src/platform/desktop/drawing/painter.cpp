@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -26,13 +27,11 @@ void attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 si
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-Smoothing rendererSmoothing() {
+bool isSoftwareRenderer() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer != nullptr ? renderer : "";
-    const bool isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, [&](auto software) {
-        return name.find(software) != std::string_view::npos;
-    });
-    return isSoftware ? Smoothing::Filtered : Smoothing::Multisampled;
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](auto software) { return name.find(software) != std::string_view::npos; });
 }
 
 } // namespace
@@ -42,23 +41,22 @@ void Painter::Target::bind() const {
     glViewport(corner.x, corner.y, size.x, size.y);
 }
 
-Painter::Stage::Stage(glm::ivec2 size, Smoothing smoothing) : resolved(size) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+Painter::Stage::Stage(glm::ivec2 size, Smoothing smoothing) : smoothing(smoothing), picture(size) {
     if (smoothing == Smoothing::Filtered) {
-        drawn.emplace(size);
+        smoothed.emplace(size);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (drawn) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, drawn->texture, 0);
+    if (smoothing == Smoothing::Filtered) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
     } else {
         attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, samples);
     }
-    attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, drawn ? 0 : samples);
+    attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, smoothing == Smoothing::Multisampled ? samples : 0);
 }
 
 Painter::Painter(std::optional<Smoothing> smoothing, Pace pace)
-    : smoothing_(smoothing.value_or(rendererSmoothing())), pictures_(pace) {}
+    : smoothing_(smoothing.value_or(isSoftwareRenderer() ? Smoothing::Filtered : Smoothing::Multisampled)),
+      shapesASending_(isSoftwareRenderer() ? 32 : 0), pictures_(pace) {}
 
 void Painter::paintFrame() {
     GLint bound = 0;
@@ -109,20 +107,15 @@ void Painter::paint(const DrawList& list, const Target& target) {
     paintRenderTextures(list, target.size);
     const auto firstFlat = std::find_if(list.passes.rbegin(), list.passes.rend(), hasShapes).base();
     const std::span<const DrawPass> staged(list.passes.begin(), firstFlat);
+    const bool isNew = !staged.empty() && paintOnStage(staged, target.size);
     if (staged.empty()) {
         // It is large, and holds on to the last room's pictures.
         stage_.reset();
-    } else {
-        paintOnStage(staged, target.size);
     }
     target.bind();
     clear(black);
     if (!staged.empty()) {
-        // A copy, which a software rasterizer makes far faster than it draws the picture.
-        const glm::ivec2 end = target.corner + target.size;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, stage_->resolved.framebuffer);
-        glBlitFramebuffer(0, 0, target.size.x, target.size.y, target.corner.x, target.corner.y, end.x, end.y,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        showStage(target, isNew);
     }
     for (const DrawPass& pass : std::span(firstFlat, list.passes.end())) {
         paintPass(pass, target);
@@ -141,14 +134,15 @@ void Painter::paintRenderTextures(const DrawList& list, glm::ivec2 size) {
     }
 }
 
-void Painter::paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size) {
-    if (!stage_ || stage_->resolved.size != size) {
+bool Painter::paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size) {
+    if (!stage_ || stage_->picture.size != size) {
         stage_.emplace(size, smoothing_);
     }
     if (std::ranges::equal(passes, stage_->passes)) {
-        return;
+        return false;
     }
     stage_->passes.assign(passes.begin(), passes.end());
+    stage_->isSmoothed = false;
     const Target target{stage_->framebuffer, {0, 0}, size};
     target.bind();
     if (!passes.front().background) {
@@ -157,12 +151,32 @@ void Painter::paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size) {
     for (const DrawPass& pass : passes) {
         paintPass(pass, target);
     }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, stage_->resolved.framebuffer);
-    if (stage_->drawn) {
-        edges_.paint(stage_->drawn->texture, size);
-    } else {
+    if (stage_->smoothing == Smoothing::Multisampled) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, stage_->picture.framebuffer);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    return true;
+}
+
+/// A room that moves is smoothed straight onto the target. One that stands still is smoothed once and then copied,
+/// which a software rasterizer does several times faster.
+void Painter::showStage(const Target& target, bool isNew) {
+    Stage& stage = *stage_;
+    if (stage.smoothing == Smoothing::Filtered && isNew) {
+        edges_.paint(stage.picture.texture, target.size, target.corner);
+        return;
+    }
+    if (stage.smoothing == Smoothing::Filtered && !stage.isSmoothed) {
+        Target{stage.smoothed->framebuffer, {0, 0}, target.size}.bind();
+        edges_.paint(stage.picture.texture, target.size, {0, 0});
+        stage.isSmoothed = true;
+        target.bind();
+    }
+    const gl::Canvas& shown = stage.smoothed ? *stage.smoothed : stage.picture;
+    const glm::ivec2 end = target.corner + target.size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shown.framebuffer);
+    glBlitFramebuffer(0, 0, target.size.x, target.size.y, target.corner.x, target.corner.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Painter::paintPass(const DrawPass& pass, const Target& target) {
@@ -186,17 +200,26 @@ void Painter::paintPass(const DrawPass& pass, const Target& target) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-/// Near to far, so that hidden pixels are not shaded. What follows is tested against their depths.
+/// Near to far by the backs of their bounds, so that hidden pixels are not shaded: a floor or a wall, whose middle may
+/// lie nearer than what stands on it, comes after it. What follows is tested against their depths.
 void Painter::paintSolids(const DrawPass& pass, const Target& target) {
     shapes_.beginPass(pass.lighting, worldToClip_);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    for (auto item = pass.items.rbegin(); item != pass.items.rend(); ++item) {
-        if (shapes_.isSolid(*item)) {
-            paintItem(*item, pass.lens, target);
+    solids_.clear();
+    for (const DrawItem& item : pass.items) {
+        if (shapes_.isSolid(item)) {
+            const Mat4& m = item.toWorld;
+            const float reach = (glm::length(Vec3(m[0])) + glm::length(Vec3(m[1])) + glm::length(Vec3(m[2]))) / 2;
+            solids_.push_back({pass.lens.depthOf(Vec3(m[3])) + reach, &item});
         }
+    }
+    std::ranges::sort(
+        solids_, [](const Solid& a, const Solid& b) { return std::tie(a.back, a.item) < std::tie(b.back, b.item); });
+    for (const Solid& solid : solids_) {
+        paintItem(*solid.item, pass.lens, target);
     }
     glDepthMask(GL_FALSE);
 }
@@ -206,6 +229,7 @@ void Painter::paintItem(const DrawItem& item, const Lens& lens, const Target& ta
     if (const auto* shape = std::get_if<DrawnShape>(&item.what)) {
         flats_.flush();
         shapes_.paint(item, *shape, lens, target.size);
+        sendSome();
         return;
     }
     const Placement placement(lens, worldToClip_, item.toWorld, target.size);
@@ -214,6 +238,15 @@ void Painter::paintItem(const DrawItem& item, const Lens& lens, const Target& ta
         flats_.paint(item, *sprite, placement, rendered);
     } else {
         flats_.paint(item, std::get<DrawnText>(item.what), placement);
+    }
+}
+
+/// A software rasterizer starts on what it has been sent only when the sending ends, which would leave its threads
+/// idle while a room of shapes is sent.
+void Painter::sendSome() {
+    if (shapesASending_ > 0 && ++unsentShapes_ == shapesASending_) {
+        glFlush();
+        unsentShapes_ = 0;
     }
 }
 

@@ -42,36 +42,51 @@ private:
         void bind() const;
     };
 
-    /// Where shapes are drawn, with depth, to be smoothed into `resolved`.
+    /// Where shapes are drawn, with depth.
     struct Stage {
         Stage(glm::ivec2 size, Smoothing smoothing);
 
-        gl::Canvas resolved;
-        /// Filtered: the picture as drawn, which the filter reads.
-        std::optional<gl::Canvas> drawn;
+        Smoothing smoothing;
+        /// Filtered: as drawn, for the filter to read. Multisampled: resolved from the samples.
+        gl::Canvas picture;
+        /// Filtered: the picture smoothed, once the room stands still.
+        std::optional<gl::Canvas> smoothed;
+        bool isSmoothed = false;
         /// Multisampled: the samples.
         gl::Renderbuffer color;
         gl::Renderbuffer depth;
         gl::Framebuffer framebuffer;
-        /// What `resolved` shows. A room mostly stands still, and is then not drawn again.
+        /// What `picture` shows. A room mostly stands still, and is then not drawn again.
         std::vector<DrawPass> passes;
     };
 
     bool prepare(const DrawList& list, glm::ivec2 size);
     void paint(const DrawList& list, const Target& target);
     void paintRenderTextures(const DrawList& list, glm::ivec2 size);
-    void paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size);
+    /// True if the stage was drawn anew.
+    bool paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size);
+    void showStage(const Target& target, bool isNew);
     void paintPass(const DrawPass& pass, const Target& target);
     void paintSolids(const DrawPass& pass, const Target& target);
     void paintItem(const DrawItem& item, const Lens& lens, const Target& target);
     void clipTo(const DrawItem* item, const Lens& lens, const Target& target);
+    void sendSome();
 
     Smoothing smoothing_;
+    /// How many shapes are sent to the rasterizer at a time; 0 leaves it to the driver.
+    int shapesASending_;
+    int unsentShapes_ = 0;
     PictureTextures pictures_;
     FlatPainter flats_{pictures_};
     EdgeSmoother edges_;
     ShapePainter shapes_{pictures_};
     GuiPainter gui_;
+    /// A shape that hides what is behind it, with the depth of the back of its bounds.
+    struct Solid {
+        float back;
+        const DrawItem* item;
+    };
+    std::vector<Solid> solids_;
     std::optional<Stage> stage_;
     std::map<std::shared_ptr<const DrawList>, gl::Canvas> renderTextures_;
     Mat4 worldToClip_{1};
