@@ -255,8 +255,15 @@ Ray Camera::screenToRay(Vec2 point) const {
 }
 
 bool Camera::sees(const SceneObject& other) const {
-    const float depth = lens().depthOf(other.position());
-    return Layers.contains(other.layer()) && depth >= NearPlane && depth <= FarPlane;
+    return Layers.contains(other.layer()) && sees(other, lens());
+}
+
+bool Camera::sees(const SceneObject& other, const Lens& lens) const {
+    if (!Layers.contains(other.layer())) {
+        return false;
+    }
+    const float depth = lens.depthOf(other.position());
+    return depth >= NearPlane && depth <= FarPlane;
 }
 
 std::vector<Handle<Camera>> Camera::all() {

@@ -47,6 +47,8 @@ public:
     Ray screenToRay(Vec2 point) const;
     /// Whether the object is on one of its layers and stands between its near and its far plane.
     bool sees(const SceneObject& object) const;
+    /// The same with this camera's lens, for a caller that asks about many objects.
+    bool sees(const SceneObject& object, const Lens& lens) const;
     Lens lens() const;
 
     /// The enabled cameras that draw on the screen, in drawing order.
