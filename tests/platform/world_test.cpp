@@ -276,6 +276,10 @@ TEST_F(Objects, TwoRunsShareNothingButTheStore) {
     EXPECT_EQ(frameClock().timeScale(), 1);
     EXPECT_EQ(randomInt(0, 1'000'000), drawn);
     EXPECT_THAT(store().keys(), ElementsAre("committed"));
+    // The new run's objects take the places that the old ones left, and a handle from the old run stays empty.
+    allow<Probe>();
+    loadFamily();
+    EXPECT_FALSE(old);
 }
 
 } // namespace

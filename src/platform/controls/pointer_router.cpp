@@ -1,6 +1,7 @@
 #include "platform/controls/pointer_router.h"
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/lens.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/world/box_collider.h"
@@ -12,10 +13,11 @@ namespace {
 
 std::optional<PointerHit> hitThrough(Camera& camera, Vec2 pixel) {
     const Ray ray = camera.screenToRay(pixel);
+    const Lens lens = camera.lens();
     std::optional<PointerHit> nearest;
     for (const BoxCollider* collider : Roster<BoxCollider>::members()) {
         SceneObject& object = collider->object();
-        const auto distance = camera.sees(object) ? collider->distanceAlong(ray) : std::nullopt;
+        const auto distance = camera.sees(object, lens) ? collider->distanceAlong(ray) : std::nullopt;
         if (!distance || (nearest && *distance >= nearest->distance)) {
             continue;
         }

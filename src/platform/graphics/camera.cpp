@@ -255,8 +255,15 @@ Ray Camera::screenToRay(Vec2 point) const {
 }
 
 bool Camera::sees(const SceneObject& other) const {
-    const float depth = lens().depthOf(other.position());
-    return Layers.contains(other.layer()) && depth >= NearPlane && depth <= FarPlane;
+    return Layers.contains(other.layer()) && sees(other, lens());
+}
+
+bool Camera::sees(const SceneObject& other, const Lens& lens) const {
+    if (!Layers.contains(other.layer())) {
+        return false;
+    }
+    const float depth = lens.depthOf(other.position());
+    return depth >= NearPlane && depth <= FarPlane;
 }
 
 std::vector<Handle<Camera>> Camera::all() {
@@ -275,10 +282,10 @@ std::vector<Handle<Camera>> Camera::inOrder(bool withTexture) {
     return cameras;
 }
 
-DrawList Camera::recordScreen() {
+DrawList Camera::recordScreen(RendererTest isWanted) {
     DrawList list;
     for (const auto& camera : all()) {
-        list.passes.push_back(camera->record());
+        list.passes.push_back(camera->record(isWanted));
     }
     list.passes.push_back(ScreenLabel::recordAll());
     return list;
@@ -312,13 +319,16 @@ void Camera::recordTextures() {
     }
 }
 
-DrawPass Camera::record() const {
+DrawPass Camera::record(RendererTest isWanted) const {
     DrawPass pass{lens(), std::nullopt, Light::gather(), {}};
     if (Clear == Clearing::Background) {
         pass.background = Background;
     }
     std::vector<std::tuple<float, std::uint64_t, const Renderer*>> farToNear;
     for (const Renderer* renderer : Roster<Renderer>::members()) {
+        if (isWanted && !isWanted(*renderer)) {
+            continue;
+        }
         const bool showsOwnTarget = TargetTexture && renderer->renderTexture() == TargetTexture;
         if (Layers.contains(renderer->object().layer()) && renderer->color().a > 0 && !showsOwnTarget) {
             // Rounded, so that things authored at one depth stay level through the rounding of their transforms.

@@ -7,6 +7,7 @@
 namespace platform {
 
 struct Lens;
+class Renderer;
 
 /// Pictures that a drawing is asked to make ready before they show.
 struct PicturesToPrepare {
@@ -46,12 +47,17 @@ public:
     Ray screenToRay(Vec2 point) const;
     /// Whether the object is on one of its layers and stands between its near and its far plane.
     bool sees(const SceneObject& object) const;
+    /// The same with this camera's lens, for a caller that asks about many objects.
+    bool sees(const SceneObject& object, const Lens& lens) const;
     Lens lens() const;
 
     /// The enabled cameras that draw on the screen, in drawing order.
     static std::vector<Handle<Camera>> all();
-    /// What the screen shows now: those cameras' views, and then the screen labels.
-    static DrawList recordScreen();
+    /// Tells a renderer that a reader of the screen looks at from one that it can pass over.
+    using RendererTest = bool (*)(const Renderer& renderer);
+    /// What the screen shows now: those cameras' views, and then the screen labels. With a test, the cameras record
+    /// only the renderers for which it holds, in the same order.
+    static DrawList recordScreen(RendererTest isWanted = nullptr);
     /// From now on, the scenes that a frame loads are kept for `recordLoaded` until the frame ends.
     static void watchSceneLoads();
     /// What the scenes loaded in this frame hold that has a picture, shown or not, each seen by the last camera that
@@ -70,7 +76,7 @@ private:
     void enabled() override;
     void disabled() override;
     static std::vector<Handle<Camera>> inOrder(bool withTexture);
-    DrawPass record() const;
+    DrawPass record(RendererTest isWanted = nullptr) const;
 };
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include "platform/scenes/fields.h"
 #include "platform/world/roster.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 namespace platform {
 
 void BoxCollider::describe(Fields& fields) {
@@ -18,12 +20,13 @@ void BoxCollider::disabled() {
 }
 
 std::optional<float> BoxCollider::distanceAlong(const Ray& ray) const {
+    // A pose is affine, so its matrix is undone by undoing its upper 3 x 3 alone, at a third of the cost.
     const Mat4 toWorld = object().localToWorld();
-    if (glm::determinant(toWorld) == 0) {
+    if (glm::determinant(glm::mat3(toWorld)) == 0) {
         return std::nullopt;
     }
     // The direction is not normalised in local space, so distances along the ray stay those of the world.
-    const Mat4 toLocal = glm::inverse(toWorld);
+    const Mat4 toLocal = glm::affineInverse(toWorld);
     const Vec3 origin = Vec3(toLocal * Vec4(ray.origin, 1)) - Center;
     const Vec3 direction = toLocal * Vec4(ray.direction, 0);
     const Vec3 half = glm::abs(Size) / 2.0f;

@@ -19,7 +19,8 @@ public:
 
     template <class T>
     static std::shared_ptr<Component> make() {
-        std::shared_ptr<Component> component(static_cast<Component*>(new T()));
+        // In one block with its count, which a scene that goes then frees at once.
+        std::shared_ptr<Component> component = std::make_shared<T>();
         component->factory_ = &make<T>;
         return component;
     }

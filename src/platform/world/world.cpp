@@ -327,7 +327,7 @@ bool World::takeLeave(Component& component) {
 void World::bury(std::shared_ptr<SceneObject> object) {
     unlisting_.push_back(object.get());
     --objectCount_;
-    *object->isAlive_ = false;
+    object->leaveWorld();
     object->isActive_ = false;
     object->parent_ = nullptr;
     object->placeBelow(nullptr, false);
@@ -341,7 +341,7 @@ void World::bury(std::shared_ptr<SceneObject> object) {
 }
 
 void World::bury(std::shared_ptr<Component> component) {
-    *component->isAlive_ = false;
+    component->leaveWorld();
     component->formerOwner_ = component->object_->shared_from_this();
     buried_.push_back(std::move(component));
 }

@@ -8,7 +8,7 @@ namespace platform {
 
 /// A UTF-8 text in its object's x and y. A colour tag such as "[#ff8800]" dyes what follows it; the rest has the
 /// renderer's `color()`, whose alpha holds for all of it. Every change shows by itself.
-class SpriteText : public Renderer {
+class SpriteText final : public Renderer {
 public:
     void describe(Fields& fields) override;
 

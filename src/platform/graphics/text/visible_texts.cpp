@@ -3,9 +3,12 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/shape.h"
+#include "platform/graphics/text/sprite_text.h"
 #include "platform/graphics/text/text_layout.h"
 
 #include <limits>
+#include <typeinfo>
 
 namespace platform {
 namespace {
@@ -59,11 +62,17 @@ void draw(std::vector<ShownText>& shown, const DrawItem& item, const Lens& lens)
     }
 }
 
+/// A text may show; a shape, and anything else that draws a picture, can neither show a text nor hide one.
+bool mayShowOrHideText(const Renderer& renderer) {
+    const std::type_info& type = typeid(renderer);
+    return type == typeid(SpriteText) || (type != typeid(Shape) && !renderer.picture());
+}
+
 } // namespace
 
 std::vector<std::string> visibleTexts() {
     std::vector<ShownText> shown;
-    for (const DrawPass& pass : Camera::recordScreen().passes) {
+    for (const DrawPass& pass : Camera::recordScreen(mayShowOrHideText).passes) {
         if (pass.background) {
             shown.clear();
         }
