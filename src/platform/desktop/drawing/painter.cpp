@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -151,6 +152,7 @@ bool Painter::paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size) {
     for (const DrawPass& pass : passes) {
         paintPass(pass, target);
     }
+    waitForSending();
     if (stage_->smoothing == Smoothing::Multisampled) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, stage_->picture.framebuffer);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -242,11 +244,22 @@ void Painter::paintItem(const DrawItem& item, const Lens& lens, const Target& ta
 }
 
 /// A software rasterizer starts on what it has been sent only when the sending ends, which would leave its threads
-/// idle while a room of shapes is sent.
+/// idle while a room of shapes is sent. So the room is sent in parts, each once the part before it is drawn: the
+/// rasterizer then holds no more parts at a time than it does without them, and needs no more memory.
 void Painter::sendSome() {
-    if (shapesASending_ > 0 && ++unsentShapes_ == shapesASending_) {
-        glFlush();
-        unsentShapes_ = 0;
+    if (shapesASending_ == 0 || ++unsentShapes_ < shapesASending_) {
+        return;
+    }
+    unsentShapes_ = 0;
+    waitForSending();
+    sending_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+void Painter::waitForSending() {
+    if (sending_ != nullptr) {
+        glClientWaitSync(sending_, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(std::exchange(sending_, nullptr));
     }
 }
 

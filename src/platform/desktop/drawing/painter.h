@@ -71,11 +71,14 @@ private:
     void paintItem(const DrawItem& item, const Lens& lens, const Target& target);
     void clipTo(const DrawItem* item, const Lens& lens, const Target& target);
     void sendSome();
+    void waitForSending();
 
     Smoothing smoothing_;
     /// How many shapes are sent to the rasterizer at a time; 0 leaves it to the driver.
     int shapesASending_;
     int unsentShapes_ = 0;
+    /// The last part of a room that was sent, until it is drawn.
+    GLsync sending_ = nullptr;
     PictureTextures pictures_;
     FlatPainter flats_{pictures_};
     EdgeSmoother edges_;
