@@ -3,7 +3,9 @@
 #include "frame/overlays/fade.h"
 #include "frame/overlays/render_bg.h"
 #include "platform/desktop/drawing/offscreen.h"
+#include "platform/graphics/render_texture.h"
 #include "platform/graphics/sprite.h"
+#include "platform/motion/tween.h"
 #include "support/game_fixture.h"
 #include "support/pixel_matchers.h"
 
@@ -75,6 +77,20 @@ TEST_F(Snapshot, StandsInForWhatIsBehindItsPlane) {
     snapshot->hiddenBG(overlay, room);
     EXPECT_THAT(screen.capture().at(240, 320), IsAbout(blue));
     EXPECT_EQ(overlay->FarPlane, 1000);
+}
+
+TEST_F(Snapshot, OfARoomSeenOnTheMoveShowsItAsTheFrameThatTakesItEnds) {
+    platform::tweenPosition(object("room_camera"), {9, 2, 3}, 5);
+    const Task taking = run(withinAFrame(snapshot->renderBG(RenderLayer::eLayer::TalkEvent, overlay, room)));
+    const platform::RenderTextureRef shot = platform::RenderTexture::named("shot");
+    player.waitUntil("the snapshot is taken", [&] { return shot->contents() != nullptr; });
+
+    ASSERT_TRUE(platform::isTweening(object("room_camera")));
+    const platform::Mat4 taken = shot->contents()->passes.front().lens.view;
+    const platform::Mat4 seen = room->lens().view;
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_TRUE(platform::isNear(platform::Vec3(taken[column]), platform::Vec3(seen[column]))) << column;
+    }
 }
 
 TEST_F(Snapshot, UnlistedLayerKeepsTheDepthAndNothingShowsUntilAsked) {

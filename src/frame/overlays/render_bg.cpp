@@ -51,7 +51,17 @@ Routine RenderBG::renderBG(RenderLayer::eLayer layer, CameraRef ortho_camera, Ca
     if (isShow()) {
         ortho_camera->FarPlane = OrthoCamera->NearPlane;
     }
+    following_ = pers_camera;
     co_await run(updateBG(bool(pers_camera)));
+    following_ = {};
+}
+
+/// The view is taken again once everything has moved in the frame in which the snapshot is drawn, so that the snapshot
+/// shows the room as the player sees it then. The drawing can then draw the room once for both.
+void RenderBG::lateFrame() {
+    if (following_ && perspectiveCamera->object().isActive()) {
+        copyView(*following_);
+    }
 }
 
 void RenderBG::copyView(const platform::Camera& pers_camera) {

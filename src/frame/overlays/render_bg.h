@@ -53,11 +53,15 @@ public:
 
 private:
     Routine firstRun() override;
+    void lateFrame() override;
 
     void copyView(const platform::Camera& pers_camera);
     void placePlane(RenderLayer::eLayer layer);
     /// From that camera to just behind the plane.
     float distanceToCut(const platform::Camera& ortho_camera) const;
+
+    /// The 3D camera whose view the snapshot takes, while it takes it.
+    CameraRef following_;
 };
 
 } // namespace casebook

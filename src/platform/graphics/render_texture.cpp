@@ -10,8 +10,14 @@
 
 namespace platform {
 
+namespace {
+
+using Textures = std::map<std::string, RenderTextureRef>;
+
+} // namespace
+
 RenderTextureRef RenderTexture::named(const std::string& name) {
-    RenderTextureRef& texture = perRun<std::map<std::string, RenderTextureRef>>()[name];
+    RenderTextureRef& texture = perRun<Textures>()[name];
     if (!texture) {
         texture = std::make_shared<RenderTexture>();
     }
@@ -23,6 +29,16 @@ void RenderTexture::draw(DrawPass pass) {
     DrawList list = sameFrame && contents_ ? *contents_ : DrawList{};
     list.passes.push_back(std::move(pass));
     contents_ = std::make_shared<DrawList>(std::move(list));
+}
+
+std::vector<std::shared_ptr<const DrawList>> RenderTexture::drawnThisFrame() {
+    std::vector<std::shared_ptr<const DrawList>> drawn;
+    for (const auto& [name, texture] : perRun<Textures>()) {
+        if (texture->contents_ && texture->frame_ == frameClock().frame()) {
+            drawn.push_back(texture->contents_);
+        }
+    }
+    return drawn;
 }
 
 void readPlain(RenderTextureRef& texture, const Node& node) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/drawing/painter.h"
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/render_texture.h"
 #include "platform/graphics/screen.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ void Painter::paintFrame() {
     }
     paint(Camera::recordScreen(), screen);
     gui_.paint(screen.corner);
-
+    paintRenderTextures(RenderTexture::drawnThisFrame(), screen.size);
     pictures_.endFrame();
     flats_.endFrame();
     window.bind();
@@ -127,10 +128,19 @@ void Painter::paintRenderTextures(const DrawList& list, glm::ivec2 size) {
     for (const DrawPass& pass : list.passes) {
         for (const DrawItem& item : pass.items) {
             const auto* sprite = std::get_if<DrawnSprite>(&item.what);
-            if (sprite != nullptr && sprite->rendered && !renderTextures_.contains(sprite->rendered)) {
-                const gl::Canvas& canvas = renderTextures_.try_emplace(sprite->rendered, size).first->second;
-                paint(*sprite->rendered, {canvas.framebuffer, {0, 0}, size});
+            if (sprite != nullptr && sprite->rendered) {
+                paintRenderTextures(std::span(&sprite->rendered, 1), size);
             }
+        }
+    }
+}
+
+/// Each picture is drawn once, when it is first drawn or shown, and kept while anything holds it.
+void Painter::paintRenderTextures(std::span<const std::shared_ptr<const DrawList>> lists, glm::ivec2 size) {
+    for (const auto& list : lists) {
+        if (!renderTextures_.contains(list)) {
+            const gl::Canvas& canvas = renderTextures_.try_emplace(list, size).first->second;
+            paint(*list, {canvas.framebuffer, {0, 0}, size});
         }
     }
 }

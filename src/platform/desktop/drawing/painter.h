@@ -63,6 +63,7 @@ private:
     bool prepare(const DrawList& list, glm::ivec2 size);
     void paint(const DrawList& list, const Target& target);
     void paintRenderTextures(const DrawList& list, glm::ivec2 size);
+    void paintRenderTextures(std::span<const std::shared_ptr<const DrawList>> lists, glm::ivec2 size);
     /// True if the stage was drawn anew.
     bool paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size);
     void showStage(const Target& target, bool isNew);
