@@ -53,8 +53,11 @@ platform::Pixel VirtualDisplay::at(int x, int y) const {
     return {bgra[2], bgra[1], bgra[0], 255};
 }
 
+// The pointer then rests in the corner, as a finger is lifted off the screen: a control under a resting mouse is drawn
+// lit, and would no longer show its own colour to the next look.
 void VirtualDisplay::click(int x, int y) const {
-    runTool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"}, {variable_});
+    runTool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1", "mousemove", "0", "0"},
+            {variable_});
 }
 
 void VirtualDisplay::tellWindow(Words command) const {

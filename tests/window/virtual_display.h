@@ -14,6 +14,7 @@ public:
     const std::string& variable() const { return variable_; }
     platform::Pixel at(int x, int y) const;
 
+    /// A tap with the mouse, which then rests in the top left corner.
     void click(int x, int y) const;
     /// Runs an xdotool command on the game's window.
     void tellWindow(Words command) const;
