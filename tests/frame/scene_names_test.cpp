@@ -82,7 +82,7 @@ TEST_F(AdditiveScenes, GoAtTheNextLoadOnceTheyAreEmptied) {
         writeScene(name, format("- name: {}", name));
         LoadLevelWrap::LoadLevelAdditiveAsync(name);
     }
-    player.waitFrames();
+    player.waitFrames(2);
     object("moved")->setParent(object("keeper"));
     object("destroyed")->destroy();
     player.waitFrames();

@@ -199,8 +199,8 @@ TEST_F(SceneFiles, ScenesAreLoadedBesideEachOtherAndUnloaded) {
 
     findObject("top")->add<Component>()->start(loadAndNote("extra"));
     EXPECT_FALSE(findObject("moved"));
-    runFrames();
-    EXPECT_THAT(takeNotes(), ElementsAre("loaded scene Whole", "loaded extra Additive", "awaited extra in frame 1"));
+    runFrames(2);
+    EXPECT_THAT(takeNotes(), ElementsAre("loaded scene Whole", "loaded extra Additive", "awaited extra in frame 2"));
 
     findObject("moved")->setParent(findObject("top"));
     EXPECT_FALSE(scenes().isEmpty("extra"));

@@ -2,6 +2,7 @@
 
 #include "platform/base/per_run.h"
 #include "platform/scenes/scene_reader.h"
+#include "platform/scenes/templates.h"
 #include "platform/world/world.h"
 
 #include <algorithm>
@@ -51,14 +52,15 @@ std::vector<std::string> SceneLoader::names() const {
 
 void SceneLoader::load(std::string_view name, LoadMode mode, const Check& check) {
     // The caller's text may belong to something that this load destroys.
-    create(*readDraft(std::string(name), check), mode);
+    std::string ownName(name);
+    create(*readDraft(ownName, readFile(ownName), check), mode);
 }
 
-std::shared_ptr<const SceneDraft> SceneLoader::readDraft(std::string name, const Check& check) {
+std::shared_ptr<const SceneDraft> SceneLoader::readDraft(std::string name, const Node& file, const Check& check) {
     auto draft = std::make_shared<SceneDraft>();
     {
         const NoteAssetsUsed noting(draft->assets);
-        draft->roots = read(name, check, nullptr);
+        draft->roots = read(name, file, check, nullptr);
     }
     draft->name = std::move(name);
     draft->serial = ++drafts_;
@@ -118,14 +120,16 @@ void SceneLoader::holdBackgroundLoads(std::function<bool(const SceneDraft&)> may
     holds_.push_back(std::move(mayEnd));
 }
 
-// What the loads that end ask for waits for the next frame, behind those that are held.
+// Reading a scene costs about as much as a frame may: its two parts are each given a frame of their own, even by a
+// load that is not held. What the loads that end ask for waits for the next frame, behind those that are held.
 void SceneLoader::finishBackgroundLoads() {
     std::vector<Pending> pending = std::exchange(pending_, {});
+    // All are read meanwhile, also those behind one that is held, so that what they show is made ready.
+    for (Pending& load : pending) {
+        load.readPart(*this);
+    }
     auto held = pending.begin();
-    for (; held != pending.end(); ++held) {
-        if (!held->draft) {
-            held->draft = readDraft(held->name, held->check);
-        }
+    for (; held != pending.end() && held->draft; ++held) {
         const auto holds = holds_;
         if (!std::ranges::all_of(holds, [&](const auto& mayEnd) { return mayEnd(*held->draft); })) {
             break;
@@ -133,33 +137,52 @@ void SceneLoader::finishBackgroundLoads() {
         create(*std::exchange(held->draft, nullptr), LoadMode::Additive);
         *held->load.isDone_ = true;
     }
-    // Read now, so that what they show is made ready meanwhile.
-    for (auto later = held; later != pending.end(); ++later) {
-        if (!later->draft) {
-            later->draft = readDraft(later->name, later->check);
-        }
-    }
     pending_.insert(pending_.begin(), std::make_move_iterator(held), std::make_move_iterator(pending.end()));
 }
 
-std::vector<std::shared_ptr<SceneObject>> SceneLoader::draft(std::string_view name, FieldPlaces* places) const {
-    return read(name, {}, places);
+void SceneLoader::Pending::readPart(SceneLoader& loader) {
+    if (draft) {
+        return;
+    }
+    if (!file) {
+        file = loader.readFile(name);
+        return;
+    }
+    draft = loader.readDraft(name, *file, check);
+    file.reset();
 }
 
-std::vector<std::shared_ptr<SceneObject>> SceneLoader::read(std::string_view name, const Check& check,
-                                                            FieldPlaces* places) const {
+std::vector<std::shared_ptr<SceneObject>> SceneLoader::draft(std::string_view name, FieldPlaces* places) const {
+    return read(name, readFile(name), {}, places);
+}
+
+const std::string& SceneLoader::fileOf(std::string_view name) const {
     const auto file = files_.find(name);
     if (file == files_.end()) {
         throw ContentError(format("scenes/{}.yaml", name), 1, format("there is no scene \"{}\"", name));
     }
+    return file->second;
+}
+
+Node SceneLoader::readFile(std::string_view name) const {
+    const std::string& file = fileOf(name);
     try {
-        auto roots = readScene(ContentFile::named(file->second), places);
+        return readWithTemplates(ContentFile::named(file));
+    } catch (const ContentError& error) {
+        throw error.hasPlace() ? error : ContentError(file, 1, error.what());
+    }
+}
+
+std::vector<std::shared_ptr<SceneObject>> SceneLoader::read(std::string_view name, const Node& file, const Check& check,
+                                                            FieldPlaces* places) const {
+    try {
+        auto roots = readScene(file, places);
         if (check) {
             check(roots);
         }
         return roots;
     } catch (const ContentError& error) {
-        throw error.hasPlace() ? error : ContentError(file->second, 1, error.what());
+        throw error.hasPlace() ? error : ContentError(fileOf(name), 1, error.what());
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "platform/base/text_map.h"
 #include "platform/scenes/content.h"
+#include "platform/scenes/node.h"
 #include "platform/world/scene_object.h"
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -55,9 +57,10 @@ public:
     std::vector<std::shared_ptr<SceneObject>> draft(std::string_view name, FieldPlaces* places = nullptr) const;
     /// At once. A whole load first destroys every object that is not kept across loads; `check` runs before that.
     void load(std::string_view name, LoadMode mode, const Check& check = {});
-    /// Additively, at the start of a later frame: the file is read at the start of the next one, and the load ends
-    /// then, or on the first frame after that on which no hold keeps it back. `check` runs as for `load`. Loads end in
-    /// the order in which they were asked for.
+    /// Additively, at the start of a later frame. It is read in two parts, each at the start of a frame of its own: the
+    /// file with its templates on the next frame, and its objects on the one after that. The load ends then, or on the
+    /// first frame after that on which no hold keeps it back. `check` runs as for `load`. Loads end in the order in
+    /// which they were asked for.
     SceneLoad loadInBackground(std::string name, Check check = {});
 
     // Of several loaded scenes with one name, these mean the oldest.
@@ -78,9 +81,11 @@ public:
     void finishBackgroundLoads();
 
 private:
-    std::vector<std::shared_ptr<SceneObject>> read(std::string_view name, const Check& check,
+    const std::string& fileOf(std::string_view name) const;
+    Node readFile(std::string_view name) const;
+    std::vector<std::shared_ptr<SceneObject>> read(std::string_view name, const Node& file, const Check& check,
                                                    FieldPlaces* places) const;
-    std::shared_ptr<const SceneDraft> readDraft(std::string name, const Check& check);
+    std::shared_ptr<const SceneDraft> readDraft(std::string name, const Node& file, const Check& check);
     void create(const SceneDraft& draft, LoadMode mode);
     std::vector<std::string> destroyAllScenes();
 
@@ -89,8 +94,12 @@ private:
         std::string name;
         Check check;
         SceneLoad load;
-        /// Once it has been read.
+        /// Once its file has been read, until its objects are.
+        std::optional<Node> file;
+        /// Once its objects have been read.
         std::shared_ptr<const SceneDraft> draft;
+
+        void readPart(SceneLoader& loader);
     };
 
     std::vector<Pending> pending_;

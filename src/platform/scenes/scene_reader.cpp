@@ -178,7 +178,11 @@ private:
 } // namespace
 
 std::vector<std::shared_ptr<SceneObject>> readScene(const ContentFile& file, FieldPlaces* places) {
-    return SceneReader(places).readScene(readWithTemplates(file));
+    return readScene(readWithTemplates(file), places);
+}
+
+std::vector<std::shared_ptr<SceneObject>> readScene(const Node& file, FieldPlaces* places) {
+    return SceneReader(places).readScene(file);
 }
 
 void readValueFile(const ContentFile& file, const std::function<void(const Node&, FieldReader&)>& read) {
