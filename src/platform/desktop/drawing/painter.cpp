@@ -57,8 +57,9 @@ Painter::Stage::Stage(glm::ivec2 size, Smoothing smoothing) : smoothing(smoothin
 }
 
 Painter::Painter(std::optional<Smoothing> smoothing, Pace pace)
-    : smoothing_(smoothing.value_or(isSoftwareRenderer() ? Smoothing::Filtered : Smoothing::Multisampled)),
-      shapesASending_(isSoftwareRenderer() ? 32 : 0), pictures_(pace) {}
+    : isSoftware_(isSoftwareRenderer()),
+      smoothing_(smoothing.value_or(isSoftware_ ? Smoothing::Filtered : Smoothing::Multisampled)),
+      shapesASending_(isSoftware_ ? 32 : 0), pictures_(pace) {}
 
 void Painter::paintFrame() {
     GLint bound = 0;
@@ -176,6 +177,10 @@ void Painter::showStage(const Target& target, bool isNew) {
     Stage& stage = *stage_;
     if (stage.smoothing == Smoothing::Filtered && isNew) {
         edges_.paint(stage.picture.texture, target.size, target.corner);
+        // So that the room is smoothed while what goes over it is sent.
+        if (isSoftware_) {
+            glFlush();
+        }
         return;
     }
     if (stage.smoothing == Smoothing::Filtered && !stage.isSmoothed) {

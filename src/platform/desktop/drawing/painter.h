@@ -74,6 +74,8 @@ private:
     void sendSome();
     void waitForSending();
 
+    /// A software rasterizer starts drawing only once it is told to.
+    bool isSoftware_;
     Smoothing smoothing_;
     /// How many shapes are sent to the rasterizer at a time; 0 leaves it to the driver.
     int shapesASending_;
