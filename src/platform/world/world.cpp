@@ -272,17 +272,19 @@ void World::destroyNow(const std::vector<SceneObject*>& objects) {
     for (bool mayHaveMore = true; mayHaveMore;) {
         const std::uint64_t lastSerial = lastSerial_;
         const std::uint64_t parentChanges = SceneObject::parentChanges();
-        components.clear();
-        for (const SceneObject* object : objects) {
-            if (!object->isGone()) {
-                object->visitInTree<Component>([&](Component& component) { components.push_back(&component); },
-                                               Include::Inactive);
-            }
-        }
-        // One that a hook has moved out from under the doomed objects is no longer doomed.
         bool hasToldAny = false;
-        for (Component* component : components) {
-            hasToldAny |= !component->isGone() && component->isDoomed() && takeLeave(*component);
+        // Tree by tree, while each is still in the cache.
+        for (const SceneObject* object : objects) {
+            if (object->isGone()) {
+                continue;
+            }
+            components.clear();
+            object->visitInTree<Component>([&](Component& component) { components.push_back(&component); },
+                                           Include::Inactive);
+            // One that a hook has moved out from under the doomed objects is no longer doomed.
+            for (Component* component : components) {
+                hasToldAny |= !component->isGone() && component->isDoomed() && takeLeave(*component);
+            }
         }
         mayHaveMore = hasToldAny && (lastSerial_ != lastSerial || SceneObject::parentChanges() != parentChanges);
     }
