@@ -77,7 +77,8 @@ void World::unlist(SceneObject& object) {
             return;
         }
         const auto entry = index.find(key);
-        if (entry != index.end() && std::erase(entry->second, &object) > 0 && entry->second.empty()) {
+        const auto isThisOne = [&](const SceneObject* listed) { return listed == &object; };
+        if (entry != index.end() && entry->second.eraseIf(isThisOne) > 0 && entry->second.empty()) {
             index.erase(entry);
         }
     };
@@ -96,7 +97,7 @@ SceneObject* World::findByName(std::string_view name) const {
 
 namespace {
 
-std::vector<SceneObject*> activeIn(const TextMap<std::vector<SceneObject*>>& index, std::string_view key) {
+std::vector<SceneObject*> activeIn(const TextMap<PointerList<SceneObject>>& index, std::string_view key) {
     std::vector<SceneObject*> found;
     if (const auto entry = index.find(key); entry != index.end()) {
         std::ranges::copy_if(entry->second, std::back_inserter(found), &SceneObject::isActive);
@@ -306,7 +307,7 @@ void World::unlistBuried() {
     } else {
         for (Index* index : {&byName_, &byTag_}) {
             for (auto entry = index->begin(); entry != index->end();) {
-                std::erase_if(entry->second, std::mem_fn(&Entity::isGone));
+                entry->second.eraseIf(std::mem_fn(&Entity::isGone));
                 entry = entry->second.empty() ? index->erase(entry) : std::next(entry);
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/pointer_list.h"
 #include "platform/base/text_map.h"
 #include "platform/world/scene_object.h"
 
@@ -60,7 +61,7 @@ private:
     friend class SceneObject;
 
     using Components = std::vector<Component*>;
-    using Index = TextMap<std::vector<SceneObject*>>;
+    using Index = TextMap<PointerList<SceneObject>>;
 
     void addRoot(std::shared_ptr<SceneObject> root, LoadedScene& scene);
     void enrol(SceneObject& object);
