@@ -107,6 +107,16 @@ TEST_F(Drawing, EveryShapeShowsItsOutsideToTheLightAlsoWhenMirrored) {
     }
 }
 
+TEST_F(Drawing, ALampLightsAShapeAsFarAsItsRangeReachesEvenWhereTheShapesMiddleLiesBeyondIt) {
+    show(R"(
+- {position: [-440, 100, -20], Light: {Kind: Point, Color: "#ffffff", Range: 300}}
+- {position: [0, 100], Shape: {Kind: Quad, Size: [900, 40, 1]}}
+- {position: [400, -100], Shape: {Size: 40}})");
+    EXPECT_GT(at(-420, 100).r, 150) << "the end near the lamp";
+    EXPECT_THAT(at(0, 100), IsAbout(dark));
+    EXPECT_THAT(at(400, -100), IsAbout(dark));
+}
+
 TEST_F(Drawing, AShapeThatFacesTheCameraShowsItsFrontFromEverySide) {
     for (const char* pose :
          {"position: [10, 0, 0], rotation: [0, -90, 0]", "position: [0, 0, 10], rotation: [0, 180, 0]"}) {

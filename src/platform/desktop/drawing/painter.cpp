@@ -1,5 +1,6 @@
 #include "platform/desktop/drawing/painter.h"
 
+#include "platform/desktop/drawing/shape_mesh.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/render_texture.h"
 #include "platform/graphics/screen.h"
@@ -228,9 +229,7 @@ void Painter::paintSolids(const DrawPass& pass, const Target& target) {
     solids_.clear();
     for (const DrawItem& item : pass.items) {
         if (shapes_.isSolid(item)) {
-            const Mat4& m = item.toWorld;
-            const float reach = (glm::length(Vec3(m[0])) + glm::length(Vec3(m[1])) + glm::length(Vec3(m[2]))) / 2;
-            solids_.push_back({pass.lens.depthOf(Vec3(m[3])) + reach, &item});
+            solids_.push_back({pass.lens.depthOf(Vec3(item.toWorld[3])) + ShapeMesh::reach(item.toWorld), &item});
         }
     }
     std::ranges::sort(

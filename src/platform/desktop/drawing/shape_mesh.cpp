@@ -90,4 +90,8 @@ ShapeMesh::ShapeMesh(ShapeKind kind, int steps) {
     }
 }
 
+float ShapeMesh::reach(const Mat4& toWorld) {
+    return (glm::length(Vec3(toWorld[0])) + glm::length(Vec3(toWorld[1])) + glm::length(Vec3(toWorld[2]))) / 2;
+}
+
 } // namespace platform

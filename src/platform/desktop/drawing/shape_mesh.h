@@ -17,6 +17,9 @@ struct ShapeMesh {
     /// A round shape has that many steps around; it must be an even number.
     ShapeMesh(ShapeKind kind, int steps);
 
+    /// How far from its middle a mesh placed by `toWorld` reaches at most.
+    static float reach(const Mat4& toWorld);
+
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
 };

@@ -112,36 +112,59 @@ ShapePainter::Mesh::Mesh(ShapeKind kind, int steps) {
 ShapePainter::Shader::Shader(std::size_t lamps, bool pictured)
     : program(configured(vertexShader, lamps, pictured), configured(fragmentShader, lamps, pictured)),
       toWorld(program.uniform("toWorld")), normalToWorld(program.uniform("normalToWorld")),
-      color(program.uniform("color")), tiling(program.uniform("tiling")), glow(program.uniform("glow")) {}
-
-void ShapePainter::Shader::setScene(const Lighting& lighting, const Mat4& worldToClip) const {
-    const auto element = [this](const char* array, std::size_t i) {
-        return program.uniform(fmt::format("{}[{}]", array, i).c_str());
-    };
-    program.use();
-    glUniformMatrix4fv(program.uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToClip));
-    glUniform3fv(program.uniform("sky"), 1, glm::value_ptr(lighting.sky));
-    glUniform3fv(program.uniform("ground"), 1, glm::value_ptr(lighting.ground));
-    for (std::size_t i = 0; i < Lighting::mostSuns; ++i) {
-        const Lighting::Sun sun = i < lighting.suns.size() ? lighting.suns[i] : Lighting::Sun{Vec3(0), Vec3(0)};
-        glUniform3fv(element("sunDirection", i), 1, glm::value_ptr(sun.direction));
-        glUniform3fv(element("sunColor", i), 1, glm::value_ptr(sun.color));
-    }
-    for (std::size_t i = 0; i < lighting.lamps.size(); ++i) {
-        const Lighting::Lamp& lamp = lighting.lamps[i];
-        glUniform4f(element("lampPlace", i), lamp.position.x, lamp.position.y, lamp.position.z, 1 / lamp.range);
-        glUniform3fv(element("lampColor", i), 1, glm::value_ptr(lamp.color));
+      color(program.uniform("color")), tiling(program.uniform("tiling")), glow(program.uniform("glow")) {
+    for (std::size_t i = 0; i < lamps; ++i) {
+        lampPlace.push_back(program.uniform(fmt::format("lampPlace[{}]", i).c_str()));
+        lampColor.push_back(program.uniform(fmt::format("lampColor[{}]", i).c_str()));
     }
 }
 
-const ShapePainter::Shader& ShapePainter::shader(bool pictured) {
-    return shaders_.try_emplace({lamps_, pictured}, lamps_, pictured).first->second;
+void ShapePainter::Shader::light(const Lighting& lighting, const Mat4& worldToClip, std::uint64_t pass, Lamps lamps) {
+    program.use();
+    if (litPass != pass) {
+        const auto element = [this](const char* array, std::size_t i) {
+            return program.uniform(fmt::format("{}[{}]", array, i).c_str());
+        };
+        glUniformMatrix4fv(program.uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToClip));
+        glUniform3fv(program.uniform("sky"), 1, glm::value_ptr(lighting.sky));
+        glUniform3fv(program.uniform("ground"), 1, glm::value_ptr(lighting.ground));
+        for (std::size_t i = 0; i < Lighting::mostSuns; ++i) {
+            const Lighting::Sun sun = i < lighting.suns.size() ? lighting.suns[i] : Lighting::Sun{Vec3(0), Vec3(0)};
+            glUniform3fv(element("sunDirection", i), 1, glm::value_ptr(sun.direction));
+            glUniform3fv(element("sunColor", i), 1, glm::value_ptr(sun.color));
+        }
+        litPass = pass;
+        litBy.reset();
+    }
+    if (litBy == lamps) {
+        return;
+    }
+    litBy = lamps;
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i < lighting.lamps.size(); ++i) {
+        if (lamps.test(i)) {
+            const Lighting::Lamp& lamp = lighting.lamps[i];
+            glUniform4f(lampPlace[slot], lamp.position.x, lamp.position.y, lamp.position.z, 1 / lamp.range);
+            glUniform3fv(lampColor[slot], 1, glm::value_ptr(lamp.color));
+            ++slot;
+        }
+    }
 }
 
 void ShapePainter::beginPass(const Lighting& lighting, const Mat4& worldToClip) {
-    lamps_ = lighting.lamps.size();
-    shader(false).setScene(lighting, worldToClip);
-    shader(true).setScene(lighting, worldToClip);
+    lighting_ = &lighting;
+    worldToClip_ = worldToClip;
+    ++pass_;
+}
+
+ShapePainter::Lamps ShapePainter::lampsReaching(const Mat4& toWorld) const {
+    const float reach = ShapeMesh::reach(toWorld);
+    Lamps lamps;
+    for (std::size_t i = 0; i < lighting_->lamps.size(); ++i) {
+        const Lighting::Lamp& lamp = lighting_->lamps[i];
+        lamps.set(i, glm::distance(lamp.position, Vec3(toWorld[3])) < lamp.range + reach);
+    }
+    return lamps;
 }
 
 bool ShapePainter::isSolid(const DrawItem& item) {
@@ -153,8 +176,10 @@ void ShapePainter::paint(const DrawItem& item, const DrawnShape& shape, const Le
     const bool mirrored = glm::determinant(glm::mat3(item.toWorld)) < 0;
     const glm::mat3 normalToWorld = normalMatrix(item.toWorld) * (mirrored ? -1.0f : 1.0f);
     const Color& c = item.color;
-    const Shader& used = shader(shape.picture != nullptr);
-    used.program.use();
+    const Lamps lamps = lampsReaching(item.toWorld);
+    const bool pictured = shape.picture != nullptr;
+    Shader& used = shaders_.try_emplace({lamps.count(), pictured}, lamps.count(), pictured).first->second;
+    used.light(*lighting_, worldToClip_, pass_, lamps);
     glUniformMatrix4fv(used.toWorld, 1, GL_FALSE, glm::value_ptr(item.toWorld));
     glUniformMatrix3fv(used.normalToWorld, 1, GL_FALSE, glm::value_ptr(normalToWorld));
     glUniform4f(used.color, c.r * c.a, c.g * c.a, c.b * c.a, item.additive ? 0 : c.a);

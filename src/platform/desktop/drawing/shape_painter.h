@@ -3,7 +3,10 @@
 #include "platform/desktop/drawing/gl_objects.h"
 #include "platform/graphics/draw_list.h"
 
+#include <bitset>
+#include <cstdint>
 #include <map>
+#include <optional>
 
 namespace platform {
 
@@ -29,11 +32,15 @@ private:
         GLsizei indexCount;
     };
 
+    /// Which of the pass's lamps reach a shape.
+    using Lamps = std::bitset<Lighting::mostLamps>;
+
     /// Every pixel pays for what the shader can do, so there is one for each number of lamps, with and without a
     /// picture.
     struct Shader {
         Shader(std::size_t lamps, bool pictured);
-        void setScene(const Lighting& lighting, const Mat4& worldToClip) const;
+        /// Loads the pass's light and view once a pass, and the lamps whenever they change. Leaves the program in use.
+        void light(const Lighting& lighting, const Mat4& worldToClip, std::uint64_t pass, Lamps lamps);
 
         gl::Program program;
         GLint toWorld;
@@ -41,14 +48,21 @@ private:
         GLint color;
         GLint tiling;
         GLint glow;
+        std::vector<GLint> lampPlace;
+        std::vector<GLint> lampColor;
+        std::uint64_t litPass = 0;
+        std::optional<Lamps> litBy;
     };
 
-    const Shader& shader(bool pictured);
+    /// A lamp dies away at its range, so those whose range misses the shape's bounds add nothing to any of its pixels.
+    Lamps lampsReaching(const Mat4& toWorld) const;
 
     PictureTextures& pictures_;
     std::map<std::pair<ShapeKind, int>, Mesh> meshes_;
     std::map<std::pair<std::size_t, bool>, Shader> shaders_;
-    std::size_t lamps_ = 0;
+    const Lighting* lighting_ = nullptr;
+    Mat4 worldToClip_{1};
+    std::uint64_t pass_ = 0;
 };
 
 } // namespace platform
