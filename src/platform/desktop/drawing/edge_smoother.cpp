@@ -5,24 +5,29 @@ namespace {
 
 /// One triangle that covers the viewport.
 constexpr std::string_view vertexShader = R"(
-out vec2 uv;
 void main() {
-    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
+    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0, 1);
 })";
 
 // The four nearest neighbours tell where the brightness changes. The blend runs at right angles to that, along the
 // edge, and reaches further the closer the edge runs to the pixel grid, since a shallow edge has long stairs. Where the
 // blend leaves the neighbourhood's range of brightness, it has run past the edge's end, and the pixel keeps half its
 // own colour. A software rasterizer runs every line for every pixel, so the shader has no early way out, and each
-// filtered read costs four: two of them, one each way along the edge, smooth as well as more would.
+// read costs about as much as the arithmetic round it: the blend reads one way along the edge and the other, each
+// between two texels on the axis nearest to the edge's run, which smooths as well as reads between four.
 constexpr std::string_view fragmentShader = R"(
 uniform sampler2D picture;
-uniform vec2 texel;
 uniform ivec2 corner;
-in vec2 uv;
 out vec4 pixel;
 float brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
+vec4 between(vec2 place, ivec2 axis) {
+    vec2 low = floor(place - 0.5);
+    ivec2 last = textureSize(picture, 0) - 1;
+    ivec2 first = clamp(ivec2(low), ivec2(0), last);
+    vec4 before = texelFetch(picture, first, 0);
+    vec4 after = texelFetch(picture, min(first + axis, last), 0);
+    return mix(before, after, dot(place - 0.5 - low, vec2(axis)));
+}
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy) - corner;
     vec4 middle = texelFetch(picture, at, 0);
@@ -34,8 +39,11 @@ void main() {
     float darkest = min(m, min(min(n, s), min(e, w)));
     float brightest = max(m, max(max(n, s), max(e, w)));
     vec2 along = vec2(s - n, e - w);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + max(brightest * 0.03, 1.0 / 128.0)), -8.0, 8.0) * texel;
-    vec4 blend = (texture(picture, uv - along * 0.3) + texture(picture, uv + along * 0.3)) * 0.5;
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + max(brightest * 0.03, 1.0 / 128.0)), -8.0, 8.0) * 0.3;
+    ivec2 axis = abs(along.x) >= abs(along.y) ? ivec2(1, 0) : ivec2(0, 1);
+    along *= vec2(axis);
+    vec2 place = vec2(at) + 0.5;
+    vec4 blend = (between(place - along, axis) + between(place + along, axis)) * 0.5;
     float b = brightness(blend);
     blend = b < darkest || b > brightest ? (middle + blend) * 0.5 : blend;
     pixel = brightest - darkest < max(0.04, brightest * 0.12) ? middle : blend;
@@ -43,12 +51,10 @@ void main() {
 
 } // namespace
 
-EdgeSmoother::EdgeSmoother()
-    : program_(vertexShader, fragmentShader), texel_(program_.uniform("texel")), corner_(program_.uniform("corner")) {}
+EdgeSmoother::EdgeSmoother() : program_(vertexShader, fragmentShader), corner_(program_.uniform("corner")) {}
 
-void EdgeSmoother::paint(GLuint picture, glm::ivec2 size, glm::ivec2 corner) {
+void EdgeSmoother::paint(GLuint picture, glm::ivec2 corner) {
     program_.use();
-    glUniform2f(texel_, 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
     glUniform2i(corner_, corner.x, corner.y);
     glBindTexture(GL_TEXTURE_2D, picture);
     glBindVertexArray(layout_);

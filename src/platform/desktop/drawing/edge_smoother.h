@@ -11,13 +11,12 @@ public:
     EdgeSmoother();
 
     /// Fills the viewport of the bound framebuffer, whose lower left corner is `corner`, with the picture of that
-    /// size, smoothed.
-    void paint(GLuint picture, glm::ivec2 size, glm::ivec2 corner);
+    /// viewport's size, smoothed.
+    void paint(GLuint picture, glm::ivec2 corner);
 
 private:
     gl::Program program_;
     gl::VertexArray layout_;
-    GLint texel_;
     GLint corner_;
 };
 

@@ -177,7 +177,7 @@ bool Painter::paintOnStage(std::span<const DrawPass> passes, glm::ivec2 size) {
 void Painter::showStage(const Target& target, bool isNew) {
     Stage& stage = *stage_;
     if (stage.smoothing == Smoothing::Filtered && isNew) {
-        edges_.paint(stage.picture.texture, target.size, target.corner);
+        edges_.paint(stage.picture.texture, target.corner);
         // So that the room is smoothed while what goes over it is sent.
         if (isSoftware_) {
             glFlush();
@@ -186,7 +186,7 @@ void Painter::showStage(const Target& target, bool isNew) {
     }
     if (stage.smoothing == Smoothing::Filtered && !stage.isSmoothed) {
         Target{stage.smoothed->framebuffer, {0, 0}, target.size}.bind();
-        edges_.paint(stage.picture.texture, target.size, {0, 0});
+        edges_.paint(stage.picture.texture, {0, 0});
         stage.isSmoothed = true;
         target.bind();
     }
