@@ -20,22 +20,21 @@ uniform sampler2D picture;
 uniform ivec2 corner;
 out vec4 pixel;
 float brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
+// What lies beyond the picture's border repeats its edge.
+vec4 texel(ivec2 at) { return texelFetch(picture, clamp(at, ivec2(0), textureSize(picture, 0) - 1), 0); }
 vec4 between(vec2 place, ivec2 axis) {
     vec2 low = floor(place - 0.5);
-    ivec2 last = textureSize(picture, 0) - 1;
-    ivec2 first = clamp(ivec2(low), ivec2(0), last);
-    vec4 before = texelFetch(picture, first, 0);
-    vec4 after = texelFetch(picture, min(first + axis, last), 0);
-    return mix(before, after, dot(place - 0.5 - low, vec2(axis)));
+    ivec2 first = ivec2(low);
+    return mix(texel(first), texel(first + axis), dot(place - 0.5 - low, vec2(axis)));
 }
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy) - corner;
     vec4 middle = texelFetch(picture, at, 0);
     float m = brightness(middle);
-    float n = brightness(texelFetch(picture, at + ivec2(0, 1), 0));
-    float s = brightness(texelFetch(picture, at - ivec2(0, 1), 0));
-    float e = brightness(texelFetch(picture, at + ivec2(1, 0), 0));
-    float w = brightness(texelFetch(picture, at - ivec2(1, 0), 0));
+    float n = brightness(texel(at + ivec2(0, 1)));
+    float s = brightness(texel(at - ivec2(0, 1)));
+    float e = brightness(texel(at + ivec2(1, 0)));
+    float w = brightness(texel(at - ivec2(1, 0)));
     float darkest = min(m, min(min(n, s), min(e, w)));
     float brightest = max(m, max(max(n, s), max(e, w)));
     vec2 along = vec2(s - n, e - w);
