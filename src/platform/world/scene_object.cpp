@@ -162,15 +162,15 @@ void SceneObject::setSwitches(bool isOn) {
     }
 }
 
-void SceneObject::updateStates(Components& changed, bool throughWholeTree) {
+void SceneObject::updateStates(Components* changed, bool throughWholeTree) {
     const bool isActive = isSwitchedOn_ && (parent_ ? parent_->isActive_ : scene_ != nullptr);
     const bool isDoomed = isMarked_ || (parent_ && parent_->isDoomed_);
     const bool hasChanged = isActive != isActive_ || isDoomed != isDoomed_;
     isActive_ = isActive;
     isDoomed_ = isDoomed;
-    if (hasChanged) {
+    if (hasChanged && changed != nullptr) {
         for (const auto& component : components_) {
-            changed.push_back(component.get());
+            changed->push_back(component.get());
         }
     }
     if (hasChanged || throughWholeTree) {
@@ -183,7 +183,7 @@ void SceneObject::updateStates(Components& changed, bool throughWholeTree) {
 /// The whole tree takes its new state first, so that no hook sees it half changed.
 void SceneObject::applyStates(bool throughWholeTree) {
     Components changed;
-    updateStates(changed, throughWholeTree);
+    updateStates(&changed, throughWholeTree);
     for (Component* component : changed) {
         world().callDueHooks(*component);
     }

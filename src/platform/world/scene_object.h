@@ -100,7 +100,9 @@ private:
     std::shared_ptr<SceneObject> detach();
     LoadedScene* scene() const { return parent_ ? parent_->scene() : scene_; }
     void setSwitches(bool isOn);
-    void updateStates(Components& changed, bool throughWholeTree);
+    /// Brings the active and doomed states of the object, and of those below it, up to date. Where `changed` is given,
+    /// the components of each object whose state changed are added to it.
+    void updateStates(Components* changed, bool throughWholeTree);
     void applyStates(bool throughWholeTree = false);
 
     std::string name_;

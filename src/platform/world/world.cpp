@@ -29,7 +29,7 @@ void World::adopt(const Objects& roots, LoadedScene& scene) {
     for (const auto& root : roots) {
         addRoot(root, scene);
         enrol(*root);
-        root->updateStates(activated, false);
+        root->updateStates(&activated, false);
     }
     for (Component* component : activated) {
         callDueHooks(*component);
@@ -233,11 +233,11 @@ void World::clear(LoadedScene& scene) {
             roots.push_back(root.get());
         }
         // They are marked together and not queued for the end of the frame, since they go here. Marking only ends
-        // routines, which the scheduler finds among the few that run, not among all the components that go.
-        Components changed;
+        // routines, which the scheduler finds among the few that run, not among all the components that go, and each
+        // component hears of its new state when it takes its leave.
         for (SceneObject* root : roots) {
             if (!std::exchange(root->isMarked_, true)) {
-                root->updateStates(changed, false);
+                root->updateStates(nullptr, false);
             }
         }
         scheduler().stopAllOnDoomed();
