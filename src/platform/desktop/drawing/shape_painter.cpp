@@ -112,26 +112,31 @@ ShapePainter::Mesh::Mesh(ShapeKind kind, int steps) {
 ShapePainter::Shader::Shader(std::size_t lamps, bool pictured)
     : program(configured(vertexShader, lamps, pictured), configured(fragmentShader, lamps, pictured)),
       toWorld(program.uniform("toWorld")), normalToWorld(program.uniform("normalToWorld")),
-      color(program.uniform("color")), tiling(program.uniform("tiling")), glow(program.uniform("glow")) {
+      color(program.uniform("color")), tiling(program.uniform("tiling")), glow(program.uniform("glow")),
+      worldToClip(program.uniform("worldToClip")), sky(program.uniform("sky")), ground(program.uniform("ground")) {
+    const auto element = [this](const char* array, std::size_t i) {
+        return program.uniform(fmt::format("{}[{}]", array, i).c_str());
+    };
+    for (std::size_t i = 0; i < Lighting::mostSuns; ++i) {
+        sunDirection.push_back(element("sunDirection", i));
+        sunColor.push_back(element("sunColor", i));
+    }
     for (std::size_t i = 0; i < lamps; ++i) {
-        lampPlace.push_back(program.uniform(fmt::format("lampPlace[{}]", i).c_str()));
-        lampColor.push_back(program.uniform(fmt::format("lampColor[{}]", i).c_str()));
+        lampPlace.push_back(element("lampPlace", i));
+        lampColor.push_back(element("lampColor", i));
     }
 }
 
-void ShapePainter::Shader::light(const Lighting& lighting, const Mat4& worldToClip, std::uint64_t pass, Lamps lamps) {
+void ShapePainter::Shader::light(const Lighting& lighting, const Mat4& toClip, std::uint64_t pass, Lamps lamps) {
     program.use();
     if (litPass != pass) {
-        const auto element = [this](const char* array, std::size_t i) {
-            return program.uniform(fmt::format("{}[{}]", array, i).c_str());
-        };
-        glUniformMatrix4fv(program.uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToClip));
-        glUniform3fv(program.uniform("sky"), 1, glm::value_ptr(lighting.sky));
-        glUniform3fv(program.uniform("ground"), 1, glm::value_ptr(lighting.ground));
+        glUniformMatrix4fv(worldToClip, 1, GL_FALSE, glm::value_ptr(toClip));
+        glUniform3fv(sky, 1, glm::value_ptr(lighting.sky));
+        glUniform3fv(ground, 1, glm::value_ptr(lighting.ground));
         for (std::size_t i = 0; i < Lighting::mostSuns; ++i) {
             const Lighting::Sun sun = i < lighting.suns.size() ? lighting.suns[i] : Lighting::Sun{Vec3(0), Vec3(0)};
-            glUniform3fv(element("sunDirection", i), 1, glm::value_ptr(sun.direction));
-            glUniform3fv(element("sunColor", i), 1, glm::value_ptr(sun.color));
+            glUniform3fv(sunDirection[i], 1, glm::value_ptr(sun.direction));
+            glUniform3fv(sunColor[i], 1, glm::value_ptr(sun.color));
         }
         litPass = pass;
         litBy.reset();

@@ -40,7 +40,7 @@ private:
     struct Shader {
         Shader(std::size_t lamps, bool pictured);
         /// Loads the pass's light and view once a pass, and the lamps whenever they change. Leaves the program in use.
-        void light(const Lighting& lighting, const Mat4& worldToClip, std::uint64_t pass, Lamps lamps);
+        void light(const Lighting& lighting, const Mat4& toClip, std::uint64_t pass, Lamps lamps);
 
         gl::Program program;
         GLint toWorld;
@@ -48,6 +48,11 @@ private:
         GLint color;
         GLint tiling;
         GLint glow;
+        GLint worldToClip;
+        GLint sky;
+        GLint ground;
+        std::vector<GLint> sunDirection;
+        std::vector<GLint> sunColor;
         std::vector<GLint> lampPlace;
         std::vector<GLint> lampColor;
         std::uint64_t litPass = 0;
