@@ -117,6 +117,15 @@ TEST_F(Drawing, ALampLightsAShapeAsFarAsItsRangeReachesEvenWhereTheShapesMiddleL
     EXPECT_THAT(at(400, -100), IsAbout(dark));
 }
 
+TEST_F(Drawing, AShapeWhoseMiddleLiesOutOfViewIsDrawnWhereItReachesIntoIt) {
+    show(R"(
+- {position: [520, 0], Shape: {Size: [200, 40, 40], Color: "#ff0000", Glow: 1}}
+- {position: [0, 0, -10], Camera: {Layers: [Room], Clear: Nothing}}
+- {layer: Room, position: [0, -1, -11], rotation: [90, 0, 0], Shape: {Kind: Quad, Size: [1, 40, 1], Color: "#00ff00", Glow: 1}})");
+    EXPECT_THAT(at(460, 0), IsAbout(red)) << "beyond the right edge";
+    EXPECT_THAT(at(0, -250), IsAbout(green)) << "behind the camera";
+}
+
 TEST_F(Drawing, AShapeThatFacesTheCameraShowsItsFrontFromEverySide) {
     for (const char* pose :
          {"position: [10, 0, 0], rotation: [0, -90, 0]", "position: [0, 0, 10], rotation: [0, 180, 0]"}) {

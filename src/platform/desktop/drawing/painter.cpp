@@ -241,8 +241,12 @@ void Painter::paintSolids(const DrawPass& pass, const Target& target) {
 }
 
 void Painter::paintItem(const DrawItem& item, const Lens& lens, const Target& target) {
+    const auto* shape = std::get_if<DrawnShape>(&item.what);
+    if (shape != nullptr && !shapes_.isInView(item.toWorld)) {
+        return;
+    }
     clipTo(&item, lens, target);
-    if (const auto* shape = std::get_if<DrawnShape>(&item.what)) {
+    if (shape != nullptr) {
         flats_.flush();
         shapes_.paint(item, *shape, lens, target.size);
         sendSome();

@@ -3,6 +3,7 @@
 #include "platform/desktop/drawing/gl_objects.h"
 #include "platform/graphics/draw_list.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <map>
@@ -20,6 +21,9 @@ public:
     void beginPass(const Lighting& lighting, const Mat4& worldToClip);
     /// Whether the item is a shape that hides what is behind it.
     bool isSolid(const DrawItem& item);
+    /// False if a shape placed by `toWorld` lies wholly outside the pass's view: a rasterizer would still shade its
+    /// corners and clip each of its triangles.
+    bool isInView(const Mat4& toWorld) const;
     void paint(const DrawItem& item, const DrawnShape& shape, const Lens& lens, Vec2 screen);
 
 private:
@@ -67,6 +71,8 @@ private:
     std::map<std::pair<std::size_t, bool>, Shader> shaders_;
     const Lighting* lighting_ = nullptr;
     Mat4 worldToClip_{1};
+    /// The planes round the view, each with a normal of unit length that points inwards.
+    std::array<Vec4, 6> viewSides_{};
     std::uint64_t pass_ = 0;
 };
 
