@@ -117,6 +117,18 @@ TEST_F(Drawing, ALampLightsAShapeAsFarAsItsRangeReachesEvenWhereTheShapesMiddleL
     EXPECT_THAT(at(400, -100), IsAbout(dark));
 }
 
+TEST_F(Drawing, ALampLightsWhatGlowsInPartAndNotWhatGlowsFully) {
+    show(R"(
+- {position: [0, 0, -10000], Light: {Kind: Point, Color: "#ff0000", Range: 100000}}
+- {position: [-200, 0], Shape: {Size: 100}}
+- {position: [0, 0], Shape: {Size: 100, Glow: 0.5}}
+- {position: [200, 0], Shape: {Size: 100, Glow: 1}})");
+    EXPECT_GT(at(-200, 0).r, 150);
+    EXPECT_THAT(at(-200, 0).g, 0);
+    EXPECT_GT(at(0, 0).r, at(0, 0).g + 50) << "half its own colour, half the lamp's light";
+    EXPECT_THAT(at(200, 0), IsAbout(Pixel(255)));
+}
+
 TEST_F(Drawing, AShapeWhoseMiddleLiesOutOfViewIsDrawnWhereItReachesIntoIt) {
     show(R"(
 - {position: [520, 0], Shape: {Size: [200, 40, 40], Color: "#ff0000", Glow: 1}}

@@ -197,7 +197,8 @@ void ShapePainter::paint(const DrawItem& item, const DrawnShape& shape, const Le
     const bool mirrored = glm::determinant(glm::mat3(item.toWorld)) < 0;
     const glm::mat3 normalToWorld = normalMatrix(item.toWorld) * (mirrored ? -1.0f : 1.0f);
     const Color& c = item.color;
-    const Lamps lamps = lampsReaching(item.toWorld);
+    // What glows fully shows its own colour whatever light falls on it.
+    const Lamps lamps = shape.glow >= 1 ? Lamps() : lampsReaching(item.toWorld);
     const bool pictured = shape.picture != nullptr;
     Shader& used = shaders_.try_emplace({lamps.count(), pictured}, lamps.count(), pictured).first->second;
     used.light(*lighting_, worldToClip_, pass_, lamps);
