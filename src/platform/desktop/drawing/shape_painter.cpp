@@ -161,7 +161,7 @@ void ShapePainter::beginPass(const Lighting& lighting, const Mat4& worldToClip) 
     worldToClip_ = worldToClip;
     ++pass_;
     // A point is in view where each clip coordinate lies within -w and w.
-    const glm::mat4 rows = glm::transpose(worldToClip);
+    const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
         viewSides_[2 * axis] = rows[3] + rows[axis];
         viewSides_[2 * axis + 1] = rows[3] - rows[axis];
