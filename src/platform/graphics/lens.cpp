@@ -8,6 +8,16 @@
 
 namespace platform {
 
+bool liesOutsideView(std::span<const Vec4> corners) {
+    glm::bvec3 allBelow(true);
+    glm::bvec3 allAbove(true);
+    for (const Vec4& corner : corners) {
+        allBelow = allBelow && glm::lessThan(Vec3(corner), Vec3(-corner.w));
+        allAbove = allAbove && glm::greaterThan(Vec3(corner), Vec3(corner.w));
+    }
+    return glm::any(allBelow || allAbove);
+}
+
 Mat4 Lens::worldToClip(Vec2 screen) const {
     const float aspect = screen.x / screen.y;
     if (orthographic) {

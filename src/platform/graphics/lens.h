@@ -2,6 +2,8 @@
 
 #include "platform/world/geometry.h"
 
+#include <span>
+
 namespace platform {
 
 /// Where a camera stands and how it projects, for a screen of any shape.
@@ -23,5 +25,9 @@ struct Lens {
 
     bool operator==(const Lens&) const = default;
 };
+
+/// Whether points in clip coordinates, the corners of what holds a thing, all lie beyond one side of the view, so that
+/// none of the thing can be seen.
+bool liesOutsideView(std::span<const Vec4> corners);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/graphics/text/text_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -107,14 +108,10 @@ bool Placement::isSeen(const Rect& local) const {
     if (std::abs(scale.x * scale.y) < 1e-8f || local.width <= 0 || local.height <= 0) {
         return false;
     }
-    glm::bvec3 allBelow(true);
-    glm::bvec3 allAbove(true);
-    for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        const Vec4 corner = toClip(local.min() + local.size() * share);
-        allBelow = allBelow && glm::lessThan(Vec3(corner), Vec3(-corner.w));
-        allAbove = allAbove && glm::greaterThan(Vec3(corner), Vec3(corner.w));
-    }
-    return !glm::any(allBelow || allAbove);
+    std::array<Vec4, 4> corners;
+    std::ranges::transform(std::array{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}, corners.begin(),
+                           [&](Vec2 share) { return toClip(local.min() + local.size() * share); });
+    return !liesOutsideView(corners);
 }
 
 void FlatPainter::paint(const DrawItem& item, const DrawnSprite& sprite, const Placement& placement, GLuint rendered) {

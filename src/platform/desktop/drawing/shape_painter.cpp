@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -160,22 +161,15 @@ void ShapePainter::beginPass(const Lighting& lighting, const Mat4& worldToClip) 
     lighting_ = &lighting;
     worldToClip_ = worldToClip;
     ++pass_;
-    // A point is in view where each clip coordinate lies within -w and w.
-    const Mat4 rows = glm::transpose(worldToClip);
-    for (int axis = 0; axis < 3; ++axis) {
-        viewSides_[2 * axis] = rows[3] + rows[axis];
-        viewSides_[2 * axis + 1] = rows[3] - rows[axis];
-    }
-    for (Vec4& side : viewSides_) {
-        const float length = glm::length(Vec3(side));
-        side = length > 0 ? side / length : Vec4(0, 0, 0, 1);
-    }
 }
 
 bool ShapePainter::isInView(const Mat4& toWorld) const {
-    const Vec4 middle(Vec3(toWorld[3]), 1);
-    const float reach = ShapeMesh::reach(toWorld);
-    return std::ranges::all_of(viewSides_, [&](const Vec4& side) { return glm::dot(side, middle) >= -reach; });
+    const Mat4 toClip = worldToClip_ * toWorld;
+    std::array<Vec4, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = toClip * Vec4(Vec3(i & 1, i >> 1 & 1, i >> 2 & 1) - 0.5f, 1);
+    }
+    return !liesOutsideView(corners);
 }
 
 ShapePainter::Lamps ShapePainter::lampsReaching(const Mat4& toWorld) const {

@@ -3,7 +3,6 @@
 #include "platform/desktop/drawing/gl_objects.h"
 #include "platform/graphics/draw_list.h"
 
-#include <array>
 #include <bitset>
 #include <cstdint>
 #include <map>
@@ -71,8 +70,6 @@ private:
     std::map<std::pair<std::size_t, bool>, Shader> shaders_;
     const Lighting* lighting_ = nullptr;
     Mat4 worldToClip_{1};
-    /// The planes round the view, each with a normal of unit length that points inwards.
-    std::array<Vec4, 6> viewSides_{};
     std::uint64_t pass_ = 0;
 };
 
