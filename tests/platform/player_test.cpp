@@ -1,4 +1,5 @@
 #include "platform/controls/button.h"
+#include "platform/input/input.h"
 #include "platform/store/current_store.h"
 #include "platform/world/search.h"
 #include "support/play_test.h"
@@ -77,6 +78,25 @@ TEST_F(ThePlayer, RestartsOnTheSameStoreWithTheCalendarRunningOn) {
     player.killAndRestart();
     EXPECT_EQ(store().getInt("sleeps"), 2);
     EXPECT_EQ(frameClock().localNow() - start, std::chrono::hours(1));
+}
+
+TEST_F(ThePlayer, LiftsItsFingersWhenAFrameBreaksOffAPan) {
+    play("- {name: knob, Sprite: {Size: 50}, Button: {}}");
+    int taps = 0;
+    findObject("knob")->get<Button>()->setHandler([&](Control&) { ++taps; });
+    struct Distraction {};
+    int frames = 0;
+    player.afterEachFrame = [&] {
+        if (++frames == 3) {
+            throw Distraction();
+        }
+    };
+    EXPECT_THROW(player.pan({100, 0}, 1), Distraction);
+    player.afterEachFrame = {};
+    player.waitFrames();
+    EXPECT_EQ(Input::touchCount(), 0);
+    player.tap("knob");
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace

@@ -159,19 +159,30 @@ void Player::pan(Vec2 by, double seconds) {
 }
 
 void Player::sweep(std::vector<Vec2> fingers, Vec2 by, double seconds, int restFrames) {
-    const auto touch = [&](Phase phase, float share) {
+    float share = 0;
+    const auto post = [&](Phase phase) {
         for (std::int64_t id = 0; const Vec2 start : fingers) {
             Input::post(TouchEvent{phase, start + by * share, id++});
         }
-        waitFrames();
     };
-    touch(Phase::Pressed, 0);
-    const int steps = std::max(framesIn(seconds), 1);
-    for (int step = 1; step <= steps; ++step) {
-        touch(Phase::Moved, float(step) / float(steps));
+    post(Phase::Pressed);
+    // A hook of `afterEachFrame` may break off the sweep. Its fingers are lifted all the same, since one left down
+    // would swallow every later tap.
+    try {
+        waitFrames();
+        const int steps = std::max(framesIn(seconds), 1);
+        for (int step = 1; step <= steps; ++step) {
+            share = float(step) / float(steps);
+            post(Phase::Moved);
+            waitFrames();
+        }
+        waitFrames(restFrames);
+    } catch (...) {
+        post(Phase::Released);
+        throw;
     }
-    waitFrames(restFrames);
-    touch(Phase::Released, 1);
+    post(Phase::Released);
+    waitFrames();
     note(format("drag {} finger(s) by {}, {}", fingers.size(), by.x, by.y));
 }
 
