@@ -131,7 +131,7 @@ TEST_F(Growth, SolvingACaseAgainAndAgainLeavesNothingBehind) {
     // Drawn, each round would take a minute.
     player.afterEachFrame = nullptr;
     Walkthrough walkthrough(player, 0);
-    expectNoGrowth(7, [&] {
+    expectNoGrowth(16, [&] {
         walkthrough.reachEvaluation();
         walkthrough.solve();
     });
