@@ -21,16 +21,24 @@ struct FrameCost {
     std::string scenes;
 };
 
-/// Times each frame, without what the player spends on looking at the screen.
+/// Times each frame, without what the player spends on looking at the screen, if asked to. Reading a thread's processor
+/// time is a call into the system that costs about a microsecond, an eighth of a frame here, so a run that times the
+/// whole case does without.
 class TimedDetective final : public Detective {
 public:
-    using Detective::Detective;
+    TimedDetective(platform::EngineOptions& options, std::optional<platform::Engine>& engine, bool timesFrames)
+        : Detective(options, engine), timesFrames_(timesFrames) {}
 
     double secondsPlayed = 0;
     std::vector<FrameCost> frames;
 
 private:
     void runEngine(platform::Engine& engine, double seconds) override {
+        secondsPlayed += seconds;
+        if (!timesFrames_) {
+            engine.frame(seconds);
+            return;
+        }
         if (frames.empty()) {
             platform::scenes().onLoaded(
                 [this](std::string_view name, auto) { frames.back().scenes += format(" {}", name); });
@@ -41,8 +49,9 @@ private:
         engine.frame(seconds);
         cost.cpu = millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - cpu;
         cost.wall = millisecondsOf(CLOCK_MONOTONIC) - wall;
-        secondsPlayed += seconds;
     }
+
+    bool timesFrames_;
 };
 
 struct Playthrough {
@@ -53,11 +62,11 @@ struct Playthrough {
     std::vector<FrameCost> frames;
 };
 
-Playthrough playFirstCase() {
+Playthrough playFirstCase(bool timesFrames) {
     const ScratchFolder saves;
     platform::EngineOptions options{CASEBOOK_SOURCE_DIR "/content", saves.path(), addGameComponents};
     std::optional<platform::Engine> engine;
-    TimedDetective player(options, engine);
+    TimedDetective player(options, engine, timesFrames);
     player.launch();
     player.waitUntil("start-up has ended", [] { return platform::scenes().isLoaded("logo_GBR"); });
     const auto startUp = std::ssize(player.frames);
@@ -71,17 +80,22 @@ Playthrough playFirstCase() {
 }
 
 /// From launch to rank, without drawing, the player's looking included; the game's frames alone are reported beside it.
-/// Every run plays the same frames, so each frame counts with its best time: that leaves out what the machine did
-/// besides.
+/// Each round plays the case twice: once timing each frame, and once timing only the whole. Every run plays the same
+/// frames, so each frame counts with its best time: that leaves out what the machine did besides.
 void solveFirstCase(benchmark::State& state) {
     std::vector<FrameCost> best;
     double secondsPlayed = 0;
+    double wholeCpu = 0;
+    double timedSecondsPlayed = 0;
     double gameCpu = 0;
     double worstCpuOfAnyRun = 0;
-    const double cpuAtStart = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
-        const Playthrough run = playFirstCase();
-        secondsPlayed += run.secondsPlayed;
+        const double cpuAtStart = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        secondsPlayed += playFirstCase(false).secondsPlayed;
+        wholeCpu += millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - cpuAtStart;
+
+        const Playthrough run = playFirstCase(true);
+        timedSecondsPlayed += run.secondsPlayed;
         gameCpu += run.gameCpu;
         worstCpuOfAnyRun = std::max(worstCpuOfAnyRun, std::ranges::max(run.frames, {}, &FrameCost::cpu).cpu);
         if (best.empty()) {
@@ -92,11 +106,11 @@ void solveFirstCase(benchmark::State& state) {
             best[frame].cpu = std::min(best[frame].cpu, run.frames.at(frame).cpu);
         }
     }
-    const double timesRealTime = secondsPlayed * 1e3 / (millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - cpuAtStart);
+    const double timesRealTime = secondsPlayed * 1e3 / wholeCpu;
     const FrameCost worst = std::ranges::max(best, {}, &FrameCost::cpu);
     state.counters["frames"] = double(best.size());
     state.counters["timesRealTime"] = timesRealTime;
-    state.counters["gameTimesRealTime"] = secondsPlayed * 1e3 / gameCpu;
+    state.counters["gameTimesRealTime"] = timedSecondsPlayed * 1e3 / gameCpu;
     state.counters["worstCpuMs"] = worst.cpu;
     state.counters["worstCpuMsOfAnyRun"] = worstCpuOfAnyRun;
     state.counters["worstWallMs"] = std::ranges::max(best, {}, &FrameCost::wall).wall;
