@@ -1,3 +1,4 @@
+#include "measures.h"
 #include "platform/engine.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/world/scheduler.h"
@@ -86,6 +87,38 @@ void resumeWaitingRoutines(benchmark::State& state) {
     state.SetItemsProcessed(count);
 }
 BENCHMARK(resumeWaitingRoutines);
+
+/// The two above in turn, a frame's worth of each, so that both meet the machine in the same state: the cost of a
+/// routine's resume in bare coroutines' resumes.
+void resumeBothInTurn(benchmark::State& state) {
+    int count = 0;
+    std::vector<BareCoroutine> coroutines(waitingRoutines);
+    std::ranges::generate(coroutines, [&] { return countBare(&count); });
+    const ManyObjects run(0);
+    const auto host = SceneObject::create("host")->add<Component>();
+    for (int i = 0; i < waitingRoutines; ++i) {
+        host->start(countFrames(&count));
+    }
+    double bare = 0;
+    double routines = 0;
+    for (auto _ : state) {
+        const double start = millisecondsOf(CLOCK_MONOTONIC);
+        for (const BareCoroutine& coroutine : coroutines) {
+            coroutine.frame.resume();
+        }
+        const double between = millisecondsOf(CLOCK_MONOTONIC);
+        frameClock().beginFrame(1.0 / 60);
+        scheduler().resumeDue();
+        const double end = millisecondsOf(CLOCK_MONOTONIC);
+        bare += between - start;
+        routines += end - between;
+    }
+    state.counters["routineOverBare"] = routines / bare;
+    for (const BareCoroutine& coroutine : coroutines) {
+        coroutine.frame.destroy();
+    }
+}
+BENCHMARK(resumeBothInTurn);
 
 void readAndCreateScene(benchmark::State& state) {
     ManyObjects run(state.range());
