@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 namespace casebook::test {
 namespace {
 
@@ -14,17 +16,23 @@ using namespace platform;
 
 constexpr int waitingRoutines = 1000;
 
-/// A run whose scene "many" holds that many objects, each with a component.
+/// A run whose scene "many" holds that many objects, each with a component, and whose scene "fewer" holds the other
+/// number of them.
 struct ManyObjects {
-    explicit ManyObjects(std::int64_t count) : scenesWritten(writeScenes(folder, count)) {}
+    explicit ManyObjects(std::int64_t count, std::int64_t fewer = 0)
+        : scenesWritten(writeScenes(folder, count, fewer)) {}
 
     // The engine finds the content's scenes when it starts, so they are written before it.
-    static bool writeScenes(ScratchFolder& folder, std::int64_t count) {
-        std::string yaml;
-        for (int i = 0; i < count; ++i) {
-            yaml += format("- name: object{}\n  position: [{}, 2, 3]\n  BoxCollider: {{Size: 4}}\n", i, i);
-        }
-        folder.write("scenes/many.yaml", yaml);
+    static bool writeScenes(ScratchFolder& folder, std::int64_t count, std::int64_t fewer) {
+        const auto objects = [](std::int64_t count) {
+            std::string yaml;
+            for (int i = 0; i < count; ++i) {
+                yaml += format("- name: object{}\n  position: [{}, 2, 3]\n  BoxCollider: {{Size: 4}}\n", i, i);
+            }
+            return yaml;
+        };
+        folder.write("scenes/many.yaml", objects(count));
+        folder.write("scenes/fewer.yaml", objects(fewer));
         folder.write("scenes/none.yaml", "");
         return true;
     }
@@ -145,6 +153,25 @@ void unloadScene(benchmark::State& state) {
     }
 }
 BENCHMARK(unloadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/// The two above in turn, so that both meet the machine in the same state: how many times as long 10,000 objects take
+/// to leave as 1,000.
+void unloadBothInTurn(benchmark::State& state) {
+    ManyObjects run(10000, 1000);
+    std::map<std::string_view, double> milliseconds;
+    for (auto _ : state) {
+        for (const std::string_view scene : {"fewer", "many"}) {
+            scenes().load(scene, LoadMode::Whole);
+            run.engine.frame(0);
+            const double start = millisecondsOf(CLOCK_MONOTONIC);
+            scenes().load("none", LoadMode::Whole);
+            run.engine.frame(0);
+            milliseconds[scene] += millisecondsOf(CLOCK_MONOTONIC) - start;
+        }
+    }
+    state.counters["manyOverFewer"] = milliseconds["many"] / milliseconds["fewer"];
+}
+BENCHMARK(unloadBothInTurn)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void findByName(benchmark::State& state) {
     const ManyObjects run(state.range());
