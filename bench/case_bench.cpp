@@ -22,8 +22,8 @@ struct FrameCost {
 };
 
 /// Times each frame, without what the player spends on looking at the screen, if asked to. Reading a thread's processor
-/// time is a call into the system that costs about a microsecond, an eighth of a frame here, so a run that times the
-/// whole case does without.
+/// time is a call into the system that costs about a microsecond: the two readings of each frame came to an eighth of
+/// the whole, so a run that times the whole case does without them.
 class TimedDetective final : public Detective {
 public:
     TimedDetective(platform::EngineOptions& options, std::optional<platform::Engine>& engine, bool timesFrames)
