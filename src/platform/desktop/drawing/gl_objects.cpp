@@ -1,6 +1,7 @@
 #include "platform/desktop/drawing/gl_objects.h"
 
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +36,10 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     attach(name_, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(name_);
     check(name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+}
+
+void preferCardLikeTextureFiltering() {
+    setenv("GALLIVM_PERF", "brilinear,rho_approx", 0);
 }
 
 Texture makeTexture(glm::ivec2 size, const void* pixels) {

@@ -47,6 +47,11 @@ private:
     GLuint name_;
 };
 
+/// Asks a software rasterizer to blend two sizes of a texture only near where one gives way to the other, and to
+/// judge the size more roughly, as graphics cards do: that spares it work over textured rooms, with no difference to
+/// be seen. It must be called before the first context is made, and leaves a choice made in the environment alone.
+void preferCardLikeTextureFiltering();
+
 /// Makes and binds a smoothly filtered, clamped RGBA texture. The first row of `pixels` lies at v = 0.
 Texture makeTexture(glm::ivec2 size, const void* pixels = nullptr);
 

@@ -11,10 +11,18 @@
 #include <stdexcept>
 
 namespace platform {
+namespace {
+
+EGLDisplay openDisplay() {
+    gl::preferCardLikeTextureFiltering();
+    return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+}
+
+} // namespace
 
 /// The display is never closed: other contexts may share it, and closing it would unload the driver.
 struct Offscreen::Context {
-    Context() : display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+    Context() : display(openDisplay()) {
         constexpr std::array<EGLint, 3> version{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         if (eglInitialize(display, nullptr, nullptr) == EGL_TRUE) {
             context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version.data());

@@ -1,6 +1,7 @@
 #include "platform/desktop/window/window.h"
 
 #include "platform/base/format.h"
+#include "platform/desktop/drawing/gl_objects.h"
 #include "platform/desktop/window/window_input.h"
 #include "platform/graphics/screen.h"
 
@@ -28,6 +29,7 @@ void chooseVisibleDrivers() {
 }
 
 SDL_Window* createWindow(const char* title, glm::ivec2 size) {
+    gl::preferCardLikeTextureFiltering();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
