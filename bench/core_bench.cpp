@@ -24,9 +24,9 @@ struct ManyObjects {
 
     // The engine finds the content's scenes when it starts, so they are written before it.
     static bool writeScenes(ScratchFolder& folder, std::int64_t count, std::int64_t fewer) {
-        const auto objects = [](std::int64_t count) {
+        const auto objects = [](std::int64_t number) {
             std::string yaml;
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < number; ++i) {
                 yaml += format("- name: object{}\n  position: [{}, 2, 3]\n  BoxCollider: {{Size: 4}}\n", i, i);
             }
             return yaml;
@@ -65,32 +65,60 @@ Routine countFrames(int* count) {
     }
 }
 
-void resumeBareCoroutines(benchmark::State& state) {
-    int count = 0;
-    std::vector<BareCoroutine> coroutines(waitingRoutines);
-    std::ranges::generate(coroutines, [&] { return countBare(&count); });
-    for (auto _ : state) {
+/// As many bare coroutines as there are waiting routines, each counting its resumes into `count`.
+struct BareCoroutines {
+    explicit BareCoroutines(int* count) : coroutines(waitingRoutines) {
+        std::ranges::generate(coroutines, [&] { return countBare(count); });
+    }
+    ~BareCoroutines() {
+        for (const BareCoroutine& coroutine : coroutines) {
+            coroutine.frame.destroy();
+        }
+    }
+    BareCoroutines(const BareCoroutines&) = delete;
+    BareCoroutines& operator=(const BareCoroutines&) = delete;
+
+    void resumeAll() const {
         for (const BareCoroutine& coroutine : coroutines) {
             coroutine.frame.resume();
         }
     }
-    state.SetItemsProcessed(count);
-    for (const BareCoroutine& coroutine : coroutines) {
-        coroutine.frame.destroy();
+
+    std::vector<BareCoroutine> coroutines;
+};
+
+/// A run with one host whose routines each wait for the next frame and count it into `count`.
+struct WaitingRoutines {
+    explicit WaitingRoutines(int* count) {
+        for (int i = 0; i < waitingRoutines; ++i) {
+            host->start(countFrames(count));
+        }
     }
+
+    static void resumeAFrame() {
+        frameClock().beginFrame(1.0 / 60);
+        scheduler().resumeDue();
+    }
+
+    const ManyObjects run{0};
+    const Handle<Component> host = SceneObject::create("host")->add<Component>();
+};
+
+void resumeBareCoroutines(benchmark::State& state) {
+    int count = 0;
+    const BareCoroutines bare(&count);
+    for (auto _ : state) {
+        bare.resumeAll();
+    }
+    state.SetItemsProcessed(count);
 }
 BENCHMARK(resumeBareCoroutines);
 
 void resumeWaitingRoutines(benchmark::State& state) {
     int count = 0;
-    const ManyObjects run(0);
-    const auto host = SceneObject::create("host")->add<Component>();
-    for (int i = 0; i < waitingRoutines; ++i) {
-        host->start(countFrames(&count));
-    }
+    const WaitingRoutines routines(&count);
     for (auto _ : state) {
-        frameClock().beginFrame(1.0 / 60);
-        scheduler().resumeDue();
+        WaitingRoutines::resumeAFrame();
     }
     state.SetItemsProcessed(count);
 }
@@ -100,31 +128,20 @@ BENCHMARK(resumeWaitingRoutines);
 /// routine's resume in bare coroutines' resumes.
 void resumeBothInTurn(benchmark::State& state) {
     int count = 0;
-    std::vector<BareCoroutine> coroutines(waitingRoutines);
-    std::ranges::generate(coroutines, [&] { return countBare(&count); });
-    const ManyObjects run(0);
-    const auto host = SceneObject::create("host")->add<Component>();
-    for (int i = 0; i < waitingRoutines; ++i) {
-        host->start(countFrames(&count));
-    }
+    const BareCoroutines coroutines(&count);
+    const WaitingRoutines waiting(&count);
     double bare = 0;
     double routines = 0;
     for (auto _ : state) {
         const double start = millisecondsOf(CLOCK_MONOTONIC);
-        for (const BareCoroutine& coroutine : coroutines) {
-            coroutine.frame.resume();
-        }
+        coroutines.resumeAll();
         const double between = millisecondsOf(CLOCK_MONOTONIC);
-        frameClock().beginFrame(1.0 / 60);
-        scheduler().resumeDue();
+        WaitingRoutines::resumeAFrame();
         const double end = millisecondsOf(CLOCK_MONOTONIC);
         bare += between - start;
         routines += end - between;
     }
     state.counters["routineOverBare"] = routines / bare;
-    for (const BareCoroutine& coroutine : coroutines) {
-        coroutine.frame.destroy();
-    }
 }
 BENCHMARK(resumeBothInTurn);
 
