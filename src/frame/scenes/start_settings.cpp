@@ -50,7 +50,9 @@ Routine SettingParam::setting() {
     if (const auto target = findObject(Target)) {
         applyTo(*target);
     } else {
-        platform::report(platform::Severity::Fault, "a start setting's target {} is missing or inactive", Target);
+        // Content, not the program: a damaged store may open a sub-scene in a state it was not written for, such as
+        // the spot of a timed search after the search.
+        Debug::LogError("a start setting's target {} is missing or inactive", Target);
     }
     bSetting = true;
     co_await nextFrame();

@@ -81,6 +81,22 @@ INSTANTIATE_TEST_SUITE_P(, BadResumePoint,
                                          ResumePoint{"SpotOfNoSearch", 0, eMainState::Spot, 0, false}),
                          [](const auto& point) { return point.param.name; });
 
+/// In the second case the first spot is the one of the timed search, which is over once the board is reached.
+TEST_F(BadStore, TheSpotOfAFinishedSearchOpensWithoutTheSearch) {
+    StoreValues values = storeAtBoard(1);
+    values[stateOf(1)] = mask(Bit::Dirty) | int(eMainState::Question) << int(Bit::State);
+    launchOn(values);
+
+    player.continueCase(1);
+    player.tap("back_to_spot");
+    player.readUntilFreeInSpot();
+    EXPECT_FALSE(player.sees("time_left"));
+    EXPECT_FALSE(player.sees("reply_button"));
+    player.tap("menu_tab");
+    player.tap("menu_question_icon");
+    player.waitFor("back_to_spot");
+}
+
 TEST_F(BadStore, ASelectedCaseThatDoesNotExistIsNeverOpened) {
     player.reachSpot();
     StoreValues values = platform::store().values();
