@@ -117,6 +117,31 @@ TEST_F(Drawing, ALampLightsAShapeAsFarAsItsRangeReachesEvenWhereTheShapesMiddleL
     EXPECT_THAT(at(400, -100), IsAbout(dark));
 }
 
+// Shapes far from the lamp for their size take its light at their corners; the wall that the lamp stands close to
+// would lose its bright patch that way, and takes it at each pixel.
+TEST_F(Drawing, LampLightAtCornersLooksAsAtEachPixel) {
+    loadScene(R"(
+- {position: [0, 0, -300], Camera: {Orthographic: true}}
+- {position: [0, 60, -120], Light: {Kind: Point, Color: "#ffffff", Range: 700}}
+- {position: [0, 0, 40], Shape: {Kind: Quad, Size: [900, 600, 1], Color: "#8080ff"}}
+- {position: [-300, -150], Shape: {Kind: Sphere, Size: 70, Color: "#ff8080"}}
+- {position: [300, -150], rotation: [20, 30, 0], Shape: {Size: 60, Color: "#80ff80"}}
+- {position: [300, 170], Shape: {Kind: Cylinder, Size: [60, 80, 60], Color: "#ffff80"}})");
+    std::vector<Image> images;
+    for (const Lamplight lamplight : {Lamplight::EachPixel, Lamplight::AtCorners}) {
+        images.push_back(Offscreen(Smoothing::Multisampled, {}, lamplight).capture());
+    }
+    image = images[1];
+    EXPECT_GT(at(0, 60).b, at(0, -250).b + 40) << "the bright patch on the wall";
+    int largest = 0;
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const glm::ivec4 difference = glm::abs(glm::ivec4(images[0].pixels[i]) - glm::ivec4(images[1].pixels[i]));
+        largest = std::max({largest, difference.r, difference.g, difference.b});
+    }
+    EXPECT_LE(largest, 3);
+    EXPECT_NE(images[0].pixels, images[1].pixels) << "some shape was lit at its corners";
+}
+
 TEST_F(Drawing, ALampLightsWhatGlowsInPartAndNotWhatGlowsFully) {
     show(R"(
 - {position: [0, 0, -10000], Light: {Kind: Point, Color: "#ff0000", Range: 100000}}

@@ -45,15 +45,16 @@ struct Offscreen::Context {
 };
 
 struct Offscreen::Drawing {
-    Drawing(std::optional<Smoothing> smoothing, Pace pace) : painter(smoothing, pace) {}
+    Drawing(std::optional<Smoothing> smoothing, Pace pace, std::optional<Lamplight> lamplight)
+        : painter(smoothing, pace, lamplight) {}
 
     Painter painter;
     gl::Canvas canvas{{1, 1}};
 };
 
-Offscreen::Offscreen(std::optional<Smoothing> smoothing, std::optional<Pace> pace)
+Offscreen::Offscreen(std::optional<Smoothing> smoothing, std::optional<Pace> pace, std::optional<Lamplight> lamplight)
     : context_(std::make_unique<Context>()),
-      drawing_(std::make_unique<Drawing>(smoothing, pace.value_or(Pace::Exact))) {}
+      drawing_(std::make_unique<Drawing>(smoothing, pace.value_or(Pace::Exact), lamplight)) {}
 
 Offscreen::~Offscreen() {
     context_->makeCurrent();

@@ -11,13 +11,15 @@ namespace platform {
 class Painter;
 enum class Smoothing;
 enum class Pace;
+enum class Lamplight;
 
 /// An OpenGL ES context that needs no display, for screenshots, tests and benchmarks.
 class Offscreen {
 public:
-    /// Makes the context current. Throws when the machine has no OpenGL ES 3. The renderer's own smoothing, and the
-    /// exact pace, unless told.
-    explicit Offscreen(std::optional<Smoothing> smoothing = {}, std::optional<Pace> pace = {});
+    /// Makes the context current. Throws when the machine has no OpenGL ES 3. The renderer's own smoothing and
+    /// lamplight, and the exact pace, unless told.
+    explicit Offscreen(std::optional<Smoothing> smoothing = {}, std::optional<Pace> pace = {},
+                       std::optional<Lamplight> lamplight = {});
     ~Offscreen();
 
     /// The scene as it stands, at the window's size, under whatever `drawOver` adds.

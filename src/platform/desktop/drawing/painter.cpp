@@ -15,6 +15,13 @@ namespace {
 
 constexpr GLsizei samples = 4;
 
+/// How far a round shape's outline may stray from its true one, in pixels. The filter blends each pixel of an edge with
+/// its neighbours along it, which hides a pixel's straying; and a software rasterizer, which the filter serves, pays
+/// more for the triangles that every further step round adds than for the pixels.
+float outlineStraying(Smoothing smoothing) {
+    return smoothing == Smoothing::Filtered ? 1.0f : 0.5f;
+}
+
 bool hasShapes(const DrawPass& pass) {
     return std::ranges::any_of(pass.items, [](auto& item) { return std::holds_alternative<DrawnShape>(item.what); });
 }
@@ -57,10 +64,12 @@ Painter::Stage::Stage(glm::ivec2 size, Smoothing smoothing) : smoothing(smoothin
     attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, smoothing == Smoothing::Multisampled ? samples : 0);
 }
 
-Painter::Painter(std::optional<Smoothing> smoothing, Pace pace)
+Painter::Painter(std::optional<Smoothing> smoothing, Pace pace, std::optional<Lamplight> lamplight)
     : isSoftware_(isSoftwareRenderer()),
       smoothing_(smoothing.value_or(isSoftware_ ? Smoothing::Filtered : Smoothing::Multisampled)),
-      shapesASending_(isSoftware_ ? 32 : 0), pictures_(pace) {}
+      shapesASending_(isSoftware_ ? 32 : 0), pictures_(pace),
+      shapes_(pictures_, lamplight.value_or(isSoftware_ ? Lamplight::AtCorners : Lamplight::EachPixel),
+              outlineStraying(smoothing_)) {}
 
 void Painter::paintFrame() {
     GLint bound = 0;

@@ -23,8 +23,10 @@ enum class Smoothing {
 /// life.
 class Painter {
 public:
-    /// Filtered on a software rasterizer and multisampled elsewhere, unless told.
-    explicit Painter(std::optional<Smoothing> smoothing = {}, Pace pace = Pace::Live);
+    /// Filtered, with lamps lit at corners, on a software rasterizer, and multisampled, with lamps lit at each pixel,
+    /// elsewhere, unless told.
+    explicit Painter(std::optional<Smoothing> smoothing = {}, Pace pace = Pace::Live,
+                     std::optional<Lamplight> lamplight = {});
 
     /// Draws the scene as it stands into the bound framebuffer, which has the size of `Screen::windowSize()` and
     /// needs neither depth nor samples. It stays bound, with the whole window as its viewport and all tests off.
@@ -85,7 +87,7 @@ private:
     PictureTextures pictures_;
     FlatPainter flats_{pictures_};
     EdgeSmoother edges_;
-    ShapePainter shapes_{pictures_};
+    ShapePainter shapes_;
     GuiPainter gui_;
     /// A shape that hides what is behind it, with the depth of the back of its bounds.
     struct Solid {

@@ -10,9 +10,29 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace platform {
 namespace {
+
+// A lamp's light wraps a little round what it falls on, as if the walls threw some of it back.
+constexpr std::string_view lampLight = R"(
+#if LAMPS > 0
+uniform vec4 lampPlace[LAMPS];
+uniform vec3 lampColor[LAMPS];
+#endif
+// Adds the light of the lamps from `first` up to `end`.
+vec3 withLamps(vec3 light, vec3 position, vec3 normal, int first, int end) {
+#if LAMPS > 0
+    for (int i = first; i < end; ++i) {
+        vec3 toLamp = lampPlace[i].xyz - position;
+        float distance = length(toLamp) + 1e-4;
+        float reach = max(1.0 - distance * lampPlace[i].w, 0.0);
+        light += lampColor[i] * (reach * reach * max(dot(normal, toLamp) / distance * 0.7 + 0.3, 0.0));
+    }
+#endif
+    return light;
+})";
 
 constexpr std::string_view vertexShader = R"(
 layout(location = 0) in vec3 cornerPosition;
@@ -22,50 +42,43 @@ uniform mat4 worldToClip, toWorld;
 uniform mat3 normalToWorld;
 uniform vec2 tiling;
 uniform vec3 sky, ground, sunDirection[SUNS], sunColor[SUNS];
-out vec3 position, normal, daylight;
+out vec3 position, normal, cornerLight;
 out vec2 uv;
 void main() {
     position = vec3(toWorld * vec4(cornerPosition, 1));
     normal = normalize(normalToWorld * cornerNormal);
     uv = cornerUv * tiling;
-    daylight = mix(ground, sky, normal.y * 0.5 + 0.5);
+    cornerLight = mix(ground, sky, normal.y * 0.5 + 0.5);
     for (int i = 0; i < SUNS; ++i) {
-        daylight += sunColor[i] * max(-dot(normal, sunDirection[i]), 0.0);
+        cornerLight += sunColor[i] * max(-dot(normal, sunDirection[i]), 0.0);
     }
+    cornerLight = withLamps(cornerLight, position, normal, 0, CORNER_LAMPS);
     gl_Position = worldToClip * vec4(position, 1);
 })";
 
-// A lamp's light wraps a little round what it falls on, as if the walls threw some of it back.
 constexpr std::string_view fragmentShader = R"(
 uniform sampler2D picture;
 uniform vec4 color;
 uniform float glow;
-#if LAMPS > 0
-uniform vec4 lampPlace[LAMPS];
-uniform vec3 lampColor[LAMPS];
-#endif
-in vec3 position, normal, daylight;
+in vec3 position, normal, cornerLight;
 in vec2 uv;
 out vec4 pixel;
 void main() {
-    vec3 light = daylight;
-#if LAMPS > 0
-    for (int i = 0; i < LAMPS; ++i) {
-        vec3 toLamp = lampPlace[i].xyz - position;
-        float distance = length(toLamp) + 1e-4;
-        float reach = max(1.0 - distance * lampPlace[i].w, 0.0);
-        light += lampColor[i] * (reach * reach * max(dot(normal, toLamp) / distance * 0.7 + 0.3, 0.0));
-    }
-#endif
+    vec3 light = withLamps(cornerLight, position, normal, CORNER_LAMPS, LAMPS);
     pixel = color * vec4(mix(light, vec3(1), glow), 1);
 #if PICTURED
     pixel *= texture(picture, uv);
 #endif
 })";
 
-std::string configured(std::string_view source, std::size_t lamps, bool pictured) {
-    return fmt::format("#define SUNS {}\n#define LAMPS {}\n#define PICTURED {:d}\n{}", Lighting::mostSuns, lamps,
-                       pictured, source);
+/// A lamp's light blended between corners that lie no further apart than a quarter of their distance from it stays
+/// within about three levels in 255 of its light worked out at each pixel.
+constexpr float cornerSpacingPerLampDistance = 0.25f;
+
+std::string configured(std::string_view source, const ShapePainter::Variant& variant) {
+    return fmt::format("#define SUNS {}\n#define LAMPS {}\n#define CORNER_LAMPS {}\n#define PICTURED {:d}\n{}\n{}",
+                       Lighting::mostSuns, variant.cornerLamps + variant.pixelLamps, variant.cornerLamps,
+                       variant.pictured, lampLight, source);
 }
 
 template <class T>
@@ -79,9 +92,9 @@ glm::mat3 normalMatrix(const glm::mat3& m) {
     return {glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1])};
 }
 
-/// Small triangles cost more than pixels do, so a round shape gets just enough steps to stay within half a pixel of its
-/// true outline.
-int stepsAround(const Mat4& toWorld, ShapeKind kind, const Lens& lens, Vec2 screen) {
+/// Small triangles cost more than pixels do, so a round shape gets just enough steps to keep its outline within
+/// `straying` pixels of the true one.
+int stepsAround(const Mat4& toWorld, ShapeKind kind, const Lens& lens, Vec2 screen, float straying) {
     if (kind == ShapeKind::Box || kind == ShapeKind::Quad) {
         return 0;
     }
@@ -90,10 +103,38 @@ int stepsAround(const Mat4& toWorld, ShapeKind kind, const Lens& lens, Vec2 scre
     const float radius = width / 2 * lens.pixelsPerUnit(std::max(lens.depthOf(toWorld[3]), lens.nearPlane), screen);
     constexpr int coarsest = 8, finest = 48;
     int steps = coarsest;
-    while (steps < finest && radius * (1 - std::cos(glm::pi<float>() / static_cast<float>(steps))) > 0.5f) {
+    while (steps < finest && radius * (1 - std::cos(glm::pi<float>() / static_cast<float>(steps))) > straying) {
         steps += 4;
     }
     return steps;
+}
+
+/// How far apart a shape's neighbouring corners lie at most.
+float cornerSpacing(ShapeKind kind, const Mat4& toWorld, int steps) {
+    const Vec3 size(length(toWorld[0]), length(toWorld[1]), length(toWorld[2]));
+    const float width = std::max(size.x, size.z);
+    const float around = glm::pi<float>() * width / static_cast<float>(std::max(steps, 1));
+    switch (kind) {
+        case ShapeKind::Box: return std::max({size.x, size.y, size.z});
+        case ShapeKind::Quad: return std::max(size.x, size.y);
+        case ShapeKind::Cylinder: return std::max({around, size.y, width / 2});
+        case ShapeKind::Cone: return std::max({around, size.y / 2, width / 2});
+        case ShapeKind::Sphere: return glm::pi<float>() * std::max(width, size.y) / static_cast<float>(steps);
+    }
+    return std::numeric_limits<float>::infinity();
+}
+
+/// How near `point` comes to the box that bounds a shape. A quad is flat.
+float distanceToBounds(ShapeKind kind, const Mat4& toWorld, Vec3 point) {
+    const Vec3 middle(toWorld[3]);
+    Vec3 nearest = middle;
+    for (int axis = 0; axis < (kind == ShapeKind::Quad ? 2 : 3); ++axis) {
+        const Vec3 side(toWorld[axis]);
+        if (const float squared = glm::dot(side, side); squared > 0) {
+            nearest += side * std::clamp(glm::dot(point - middle, side) / squared, -0.5f, 0.5f);
+        }
+    }
+    return glm::distance(nearest, point);
 }
 
 } // namespace
@@ -110,8 +151,8 @@ ShapePainter::Mesh::Mesh(ShapeKind kind, int steps) {
     gl::setVertexInput(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
 }
 
-ShapePainter::Shader::Shader(std::size_t lamps, bool pictured)
-    : program(configured(vertexShader, lamps, pictured), configured(fragmentShader, lamps, pictured)),
+ShapePainter::Shader::Shader(const Variant& variant)
+    : program(configured(vertexShader, variant), configured(fragmentShader, variant)),
       toWorld(program.uniform("toWorld")), normalToWorld(program.uniform("normalToWorld")),
       color(program.uniform("color")), tiling(program.uniform("tiling")), glow(program.uniform("glow")),
       worldToClip(program.uniform("worldToClip")), sky(program.uniform("sky")), ground(program.uniform("ground")) {
@@ -122,13 +163,13 @@ ShapePainter::Shader::Shader(std::size_t lamps, bool pictured)
         sunDirection.push_back(element("sunDirection", i));
         sunColor.push_back(element("sunColor", i));
     }
-    for (std::size_t i = 0; i < lamps; ++i) {
+    for (std::size_t i = 0; i < variant.cornerLamps + variant.pixelLamps; ++i) {
         lampPlace.push_back(element("lampPlace", i));
         lampColor.push_back(element("lampColor", i));
     }
 }
 
-void ShapePainter::Shader::light(const Lighting& lighting, const Mat4& toClip, std::uint64_t pass, Lamps lamps) {
+void ShapePainter::Shader::light(const Lighting& lighting, const Mat4& toClip, std::uint64_t pass, LampsBy lamps) {
     program.use();
     if (litPass != pass) {
         glUniformMatrix4fv(worldToClip, 1, GL_FALSE, glm::value_ptr(toClip));
@@ -147,12 +188,14 @@ void ShapePainter::Shader::light(const Lighting& lighting, const Mat4& toClip, s
     }
     litBy = lamps;
     std::size_t slot = 0;
-    for (std::size_t i = 0; i < lighting.lamps.size(); ++i) {
-        if (lamps.test(i)) {
-            const Lighting::Lamp& lamp = lighting.lamps[i];
-            glUniform4f(lampPlace[slot], lamp.position.x, lamp.position.y, lamp.position.z, 1 / lamp.range);
-            glUniform3fv(lampColor[slot], 1, glm::value_ptr(lamp.color));
-            ++slot;
+    for (const Lamps some : {lamps.corners, lamps.pixels}) {
+        for (std::size_t i = 0; i < lighting.lamps.size(); ++i) {
+            if (some.test(i)) {
+                const Lighting::Lamp& lamp = lighting.lamps[i];
+                glUniform4f(lampPlace[slot], lamp.position.x, lamp.position.y, lamp.position.z, 1 / lamp.range);
+                glUniform3fv(lampColor[slot], 1, glm::value_ptr(lamp.color));
+                ++slot;
+            }
         }
     }
 }
@@ -182,6 +225,20 @@ ShapePainter::Lamps ShapePainter::lampsReaching(const Mat4& toWorld) const {
     return lamps;
 }
 
+ShapePainter::LampsBy ShapePainter::lampsBy(const DrawnShape& shape, const Mat4& toWorld, int steps,
+                                            Lamps lamps) const {
+    if (lamplight_ != Lamplight::AtCorners || lamps.none()) {
+        return {Lamps(), lamps};
+    }
+    const float spacing = cornerSpacing(shape.kind, toWorld, steps);
+    Lamps corners;
+    for (std::size_t i = 0; i < lighting_->lamps.size(); ++i) {
+        const float distance = distanceToBounds(shape.kind, toWorld, lighting_->lamps[i].position);
+        corners.set(i, lamps.test(i) && spacing <= cornerSpacingPerLampDistance * distance);
+    }
+    return {corners, lamps & ~corners};
+}
+
 bool ShapePainter::isSolid(const DrawItem& item) {
     const auto* shape = std::get_if<DrawnShape>(&item.what);
     return shape != nullptr && item.color.a >= 1 && !item.additive && pictures_.forShape(shape->picture).opaque;
@@ -193,9 +250,11 @@ void ShapePainter::paint(const DrawItem& item, const DrawnShape& shape, const Le
     const Color& c = item.color;
     // What glows fully shows its own colour whatever light falls on it.
     const Lamps lamps = shape.glow >= 1 ? Lamps() : lampsReaching(item.toWorld);
-    const bool pictured = shape.picture != nullptr;
-    Shader& used = shaders_.try_emplace({lamps.count(), pictured}, lamps.count(), pictured).first->second;
-    used.light(*lighting_, worldToClip_, pass_, lamps);
+    const int steps = stepsAround(item.toWorld, shape.kind, lens, screen, outlineStraying_);
+    const LampsBy by = lampsBy(shape, item.toWorld, steps, lamps);
+    const Variant variant{by.corners.count(), by.pixels.count(), shape.picture != nullptr};
+    Shader& used = shaders_.try_emplace(variant, variant).first->second;
+    used.light(*lighting_, worldToClip_, pass_, by);
     glUniformMatrix4fv(used.toWorld, 1, GL_FALSE, glm::value_ptr(item.toWorld));
     glUniformMatrix3fv(used.normalToWorld, 1, GL_FALSE, glm::value_ptr(normalToWorld));
     glUniform4f(used.color, c.r * c.a, c.g * c.a, c.b * c.a, item.additive ? 0 : c.a);
@@ -207,7 +266,6 @@ void ShapePainter::paint(const DrawItem& item, const DrawnShape& shape, const Le
     glEnable(GL_CULL_FACE);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
 
-    const int steps = stepsAround(item.toWorld, shape.kind, lens, screen);
     const Mesh& mesh = meshes_.try_emplace({shape.kind, steps}, shape.kind, steps).first->second;
     glBindVertexArray(mesh.layout);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
