@@ -67,7 +67,7 @@ Painter::Stage::Stage(glm::ivec2 size, Smoothing smoothing) : smoothing(smoothin
 Painter::Painter(std::optional<Smoothing> smoothing, Pace pace, std::optional<Lamplight> lamplight)
     : isSoftware_(isSoftwareRenderer()),
       smoothing_(smoothing.value_or(isSoftware_ ? Smoothing::Filtered : Smoothing::Multisampled)),
-      shapesASending_(isSoftware_ ? 32 : 0), pictures_(pace),
+      shapesASending_(isSoftware_ ? 64 : 0), pictures_(pace),
       shapes_(pictures_, lamplight.value_or(isSoftware_ ? Lamplight::AtCorners : Lamplight::EachPixel),
               outlineStraying(smoothing_)) {}
 
