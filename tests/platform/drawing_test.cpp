@@ -244,6 +244,20 @@ TEST_F(Drawing, PicturesStandUprightAndCanBeFlippedSlicedAndClipped) {
     EXPECT_THAT(at(-340, 40), IsAbout(red));
 }
 
+// Each pixel of a picture shown at its own size takes its texel whole; one that grows, or turns, is still filtered.
+TEST_F(Drawing, APictureIsFilteredWhereverItsTexelsDoNotFallOnePerPixel) {
+    const auto blends = [this] {
+        return std::ranges::count_if(image.pixels, [](Pixel p) { return p.r > 30 && p.b > 30; });
+    };
+    for (const auto& [placing, blended] : std::vector<std::pair<std::string, bool>>{
+             {"", false}, {"scale: [1.3, 1.3, 1], ", true}, {"rotation: [0, 0, 10], ", true}}) {
+        show(format("- {{{}Sprite: {{Picture: flag.svg}}}}", placing));
+        EXPECT_EQ(blends() > 0, blended) << placing << blends();
+        EXPECT_THAT(at(-5, 5), IsAbout(red)) << placing;
+        EXPECT_THAT(at(5, -5), IsAbout(blue)) << placing;
+    }
+}
+
 TEST_F(Drawing, EnlargedSvgIsSharpAndSlantedEdgesAreSmooth) {
     Screen::setWindowSize({1920, 1280});
     show("- {scale: 8, Sprite: {Picture: flag.svg}}");

@@ -71,6 +71,32 @@ void fitToPixels(std::vector<Cut>& cuts, const Placement& placement, int axis) {
     }
 }
 
+/// Whether the cell between two columns and two rows shows a texture of `texels` one texel to a pixel, each texel on a
+/// whole pixel.
+bool isOneToOne(const Placement& placement, std::array<Cut, 2> columns, std::array<Cut, 2> rows, glm::ivec2 texels) {
+    if (texels == glm::ivec2(1)) {
+        return true;
+    }
+    if (!placement.upright) {
+        return false;
+    }
+    const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < 1e-3f; };
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const Cut& cut : axis == 0 ? columns : rows) {
+            const float pixel = placement.origin[axis] + cut.at * placement.scale[axis];
+            if (cut.faded || !isWhole(pixel) || !isWhole(cut.uv * static_cast<float>(texels[axis]))) {
+                return false;
+            }
+        }
+        const auto& [first, last] = axis == 0 ? columns : rows;
+        const float pixels = (last.at - first.at) * placement.scale[axis];
+        if (std::abs(std::abs(pixels) - std::abs(last.uv - first.uv) * static_cast<float>(texels[axis])) > 1e-3f) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Pixels for each unit of the sprite's picture. It is exact for a picture at its own size and otherwise goes up
 /// in steps, so that one that grows is decoded a few times and not in every frame.
 float pictureScale(const DrawnSprite& sprite, const Placement& placement) {
@@ -119,8 +145,9 @@ void FlatPainter::paint(const DrawItem& item, const DrawnSprite& sprite, const P
     if (!placement.isSeen(rect)) {
         return;
     }
-    const GLuint texture =
-        rendered != 0 ? rendered : pictures_.forSprite(sprite.picture, pictureScale(sprite, placement)).texture;
+    const PictureTextures::Entry* picture =
+        rendered != 0 ? nullptr : &pictures_.forSprite(sprite.picture, pictureScale(sprite, placement));
+    const GLuint texture = picture != nullptr ? GLuint{picture->texture} : rendered;
     const Vec2 whole = sprite.picture ? sprite.picture->size() : Vec2(1);
     const Border& border = sprite.border;
     auto columns = cutsAlong(rect.x, rect.x + rect.width, border.left, border.right, whole.x, sprite.flipX);
@@ -138,7 +165,11 @@ void FlatPainter::paint(const DrawItem& item, const DrawnSprite& sprite, const P
     };
     for (std::size_t y = 0; y + 1 < rows.size(); ++y) {
         for (std::size_t x = 0; x + 1 < columns.size(); ++x) {
-            batch_.add(texture, corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1));
+            // A rendered picture has the screen's size, and is read where each pixel lies.
+            const bool isExact = picture == nullptr ? placement.upright
+                                                    : isOneToOne(placement, {columns[x], columns[x + 1]},
+                                                                 {rows[y], rows[y + 1]}, picture->size);
+            batch_.add(texture, isExact, corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1));
         }
     }
 }
@@ -205,7 +236,7 @@ void FlatPainter::paintCoat(const DrawItem& item, const TextLayout& layout, cons
             return {placement.toClip(pen + fromPen * texel), Vec2(slot->corner + within) / Vec2(GlyphAtlas::side),
                     color};
         };
-        batch_.add(glyphs_.texture(), corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+        batch_.add(glyphs_.texture(), onGrid, corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
     }
 }
 

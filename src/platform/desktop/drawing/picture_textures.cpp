@@ -144,7 +144,7 @@ PictureTextures::Entry& PictureTextures::adopt(std::map<Key, Decoding>::iterator
     const Image& image = decoded.image;
     Entry& entry = entries_
                        .emplace(key, Entry{gl::makeTexture(image.size, image.pixels.data()), image.isOpaque(),
-                                           image.pixels.size() * sizeof(Pixel), frame_, picture})
+                                           image.pixels.size() * sizeof(Pixel), frame_, picture, image.size})
                        .first->second;
     if (entry.opaque) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);

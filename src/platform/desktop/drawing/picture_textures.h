@@ -30,6 +30,7 @@ public:
         long lastUsed = 0;
         /// Weak, or a picture that was once drawn could never be released.
         std::weak_ptr<const Picture> picture;
+        glm::ivec2 size{1};
     };
 
     explicit PictureTextures(Pace pace) : pace_(pace) {}

@@ -20,8 +20,9 @@ public:
 
     QuadBatch();
 
-    /// The corners go round the quad.
-    void add(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// The corners go round the quad. `isExact` says that each of its pixels shows one texel whole, so that the nearest
+    /// texel, which a software rasterizer finds in a fraction of the time, is the one that filtering would give.
+    void add(GLuint texture, bool isExact, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     /// Draws what has been collected. Call it before any drawing state changes.
     void flush();
 
@@ -29,8 +30,10 @@ private:
     gl::Program program_;
     gl::VertexArray layout_;
     gl::Buffer buffer_;
+    gl::Sampler nearest_;
     std::vector<Vertex> vertices_;
     GLuint texture_ = 0;
+    bool isExact_ = false;
 };
 
 } // namespace platform
