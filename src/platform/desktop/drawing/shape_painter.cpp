@@ -75,10 +75,9 @@ void main() {
 /// within about three levels in 255 of its light worked out at each pixel.
 constexpr float cornerSpacingPerLampDistance = 0.25f;
 
-std::string configured(std::string_view source, const ShapePainter::Variant& variant) {
+std::string configured(std::string_view source, std::size_t cornerLamps, std::size_t pixelLamps, bool pictured) {
     return fmt::format("#define SUNS {}\n#define LAMPS {}\n#define CORNER_LAMPS {}\n#define PICTURED {:d}\n{}\n{}",
-                       Lighting::mostSuns, variant.cornerLamps + variant.pixelLamps, variant.cornerLamps,
-                       variant.pictured, lampLight, source);
+                       Lighting::mostSuns, cornerLamps + pixelLamps, cornerLamps, pictured, lampLight, source);
 }
 
 template <class T>
@@ -152,7 +151,8 @@ ShapePainter::Mesh::Mesh(ShapeKind kind, int steps) {
 }
 
 ShapePainter::Shader::Shader(const Variant& variant)
-    : program(configured(vertexShader, variant), configured(fragmentShader, variant)),
+    : program(configured(vertexShader, variant.cornerLamps, variant.pixelLamps, variant.pictured),
+              configured(fragmentShader, variant.cornerLamps, variant.pixelLamps, variant.pictured)),
       toWorld(program.uniform("toWorld")), normalToWorld(program.uniform("normalToWorld")),
       color(program.uniform("color")), tiling(program.uniform("tiling")), glow(program.uniform("glow")),
       worldToClip(program.uniform("worldToClip")), sky(program.uniform("sky")), ground(program.uniform("ground")) {
@@ -233,8 +233,9 @@ ShapePainter::LampsBy ShapePainter::lampsBy(const DrawnShape& shape, const Mat4&
     const float spacing = cornerSpacing(shape.kind, toWorld, steps);
     Lamps corners;
     for (std::size_t i = 0; i < lighting_->lamps.size(); ++i) {
-        const float distance = distanceToBounds(shape.kind, toWorld, lighting_->lamps[i].position);
-        corners.set(i, lamps.test(i) && spacing <= cornerSpacingPerLampDistance * distance);
+        corners.set(i, lamps.test(i) &&
+                           spacing <= cornerSpacingPerLampDistance *
+                                          distanceToBounds(shape.kind, toWorld, lighting_->lamps[i].position));
     }
     return {corners, lamps & ~corners};
 }

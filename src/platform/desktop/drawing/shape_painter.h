@@ -36,16 +36,6 @@ public:
     bool isInView(const Mat4& toWorld) const;
     void paint(const DrawItem& item, const DrawnShape& shape, const Lens& lens, Vec2 screen);
 
-    /// Every pixel pays for what the shader can do, so there is one for each number of lamps at the corners and at the
-    /// pixels, with and without a picture.
-    struct Variant {
-        std::size_t cornerLamps;
-        std::size_t pixelLamps;
-        bool pictured;
-
-        auto operator<=>(const Variant&) const = default;
-    };
-
 private:
     struct Mesh {
         Mesh(ShapeKind kind, int steps);
@@ -64,6 +54,16 @@ private:
         Lamps pixels;
 
         bool operator==(const LampsBy&) const = default;
+    };
+
+    /// Every pixel pays for what the shader can do, so there is one for each number of lamps at the corners and at the
+    /// pixels, with and without a picture.
+    struct Variant {
+        std::size_t cornerLamps;
+        std::size_t pixelLamps;
+        bool pictured;
+
+        auto operator<=>(const Variant&) const = default;
     };
 
     struct Shader {
