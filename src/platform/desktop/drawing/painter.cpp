@@ -89,6 +89,11 @@ void Painter::paintFrame() {
     for (const auto& ahead : Camera::recordAhead()) {
         ahead->isReady = prepare(ahead->list, screen.size);
     }
+    if (screen.size != window.size) {
+        // The bars beside a letterboxed picture.
+        window.bind();
+        clear(black);
+    }
     paint(Camera::recordScreen(), screen);
     gui_.paint(screen.corner);
     paintRenderTextures(RenderTexture::drawnThisFrame(), screen.size);
@@ -115,7 +120,9 @@ bool Painter::prepare(const DrawList& list, glm::ivec2 size) {
     return isReady;
 }
 
-/// The passes up to the last one with shapes take the costly way over the stage; the others are drawn directly.
+/// The passes up to the last one with shapes take the costly way over the stage; the others are drawn directly. The
+/// stage covers the whole target, so the target is cleared only when there is none: a software rasterizer pays for a
+/// clear as for a pass over every pixel.
 void Painter::paint(const DrawList& list, const Target& target) {
     paintRenderTextures(list, target.size);
     const auto firstFlat = std::find_if(list.passes.rbegin(), list.passes.rend(), hasShapes).base();
@@ -126,8 +133,9 @@ void Painter::paint(const DrawList& list, const Target& target) {
         stage_.reset();
     }
     target.bind();
-    clear(black);
-    if (!staged.empty()) {
+    if (staged.empty()) {
+        clear(black);
+    } else {
         showStage(target, isNew);
     }
     for (const DrawPass& pass : std::span(firstFlat, list.passes.end())) {
