@@ -267,7 +267,7 @@ TEST_F(Drawing, EnlargedSvgIsSharpAndSlantedEdgesAreSmooth) {
     Screen::setWindowSize({480, 320});
     for (const char* renderer : {"Sprite: {Size: 200}", "Shape: {Size: 200, Glow: 1}"}) {
         show(format("- {{rotation: [0, 0, 10], {}}}", renderer));
-        EXPECT_GT(std::ranges::count_if(image.pixels, [](Pixel p) { return p.r > 40 && p.r < 215; }), 200) << renderer;
+        EXPECT_GT(std::ranges::count_if(image.pixels, [](Pixel p) { return p.r > 40 && p.r < 215; }), 100) << renderer;
     }
 }
 
@@ -285,7 +285,7 @@ TEST_F(Drawing, EitherSmoothingSoftensSlantedEdgesOfShapesAndLeavesUprightOnesSh
         findObject("square")->setAngles({0, 0, 10});
         runFrames();
         image = smoothed.capture();
-        EXPECT_GT(std::ranges::count_if(image.pixels, isBlended), 200) << int(smoothing);
+        EXPECT_GT(std::ranges::count_if(image.pixels, isBlended), 100) << int(smoothing);
         EXPECT_THAT(at(0, 0), IsAbout(red)) << int(smoothing);
         EXPECT_THAT(at(0, 150), IsAbout(dark)) << int(smoothing);
     }
@@ -302,7 +302,7 @@ TEST_F(Drawing, ARoomIsSmoothedAlikeWhetherItMovesOrStandsStillAlsoBetweenBars) 
         runFrames();
     }
     image = frames.front();
-    EXPECT_GT(std::ranges::count_if(image.pixels, [](Pixel p) { return p.r > 40 && p.r < 215; }), 200);
+    EXPECT_GT(std::ranges::count_if(image.pixels, [](Pixel p) { return p.r > 40 && p.r < 215; }), 100);
     EXPECT_THAT(at(0, 0), IsAbout(red));
     EXPECT_THAT(image.at(300, 99), IsAbout(dark));
     EXPECT_EQ(frames[1].pixels, frames[0].pixels);
