@@ -16,9 +16,9 @@ void main() {
 // the next texel out. Where the blend leaves the neighbourhood's range of brightness, it has run past the edge's end,
 // and the pixel keeps half its own colour. A software rasterizer runs every line for every pixel, so the shader has no
 // early way out, and each read costs about as much as the arithmetic round it: the reach stops at two texels, which
-// spares two reads, and the sampler is highp, as a lowp one adds a rounding to every read.
+// spares two reads.
 constexpr std::string_view fragmentShader = R"(
-uniform highp sampler2D picture;
+uniform sampler2D picture;
 uniform ivec2 corner;
 out vec4 pixel;
 float brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }

@@ -18,8 +18,10 @@ void check(GLuint name, GLenum status, decltype(glGetShaderiv) query, decltype(g
     }
 }
 
+/// Samplers are highp too: a software rasterizer rounds what a lowp one reads, at a cost for every read.
 void attach(GLuint program, GLenum stage, std::string_view body) {
-    const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(body);
+    const std::string source =
+        "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n" + std::string(body);
     const char* const text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
