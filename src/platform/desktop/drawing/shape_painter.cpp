@@ -15,23 +15,16 @@
 namespace platform {
 namespace {
 
-// A lamp's light wraps a little round what it falls on, as if the walls threw some of it back.
+// A lamp's light wraps a little round what it falls on, as if the walls threw some of it back. The lamps that light a
+// shape at each pixel reach the fragment shader as inputs, the way to each lamp blended between the corners as the
+// position would be: a software rasterizer reads a uniform for each pixel apart, and an input once for many.
 constexpr std::string_view lampLight = R"(
-#if LAMPS > 0
-uniform vec4 lampPlace[LAMPS];
-uniform vec3 lampColor[LAMPS];
-#endif
-// Adds the light of the lamps from `first` up to `end`.
-vec3 withLamps(vec3 light, vec3 position, vec3 normal, int first, int end) {
-#if LAMPS > 0
-    for (int i = first; i < end; ++i) {
-        vec3 toLamp = lampPlace[i].xyz - position;
-        float distance = length(toLamp) + 1e-4;
-        float reach = max(1.0 - distance * lampPlace[i].w, 0.0);
-        light += lampColor[i] * (reach * reach * max(dot(normal, toLamp) / distance * 0.7 + 0.3, 0.0));
-    }
-#endif
-    return light;
+#define PIXEL_LAMPS (LAMPS - CORNER_LAMPS)
+// Adds the light of a lamp that lies `toLamp.xyz` away, and whose reach ends at 1 / `toLamp.w`.
+vec3 withLamp(vec3 light, vec3 normal, vec4 toLamp, vec3 color) {
+    float distance = length(toLamp.xyz) + 1e-4;
+    float reach = max(1.0 - distance * toLamp.w, 0.0);
+    return light + color * (reach * reach * max(dot(normal, toLamp.xyz) / distance * 0.7 + 0.3, 0.0));
 })";
 
 constexpr std::string_view vertexShader = R"(
@@ -42,17 +35,37 @@ uniform mat4 worldToClip, toWorld;
 uniform mat3 normalToWorld;
 uniform vec2 tiling;
 uniform vec3 sky, ground, sunDirection[SUNS], sunColor[SUNS];
-out vec3 position, normal, cornerLight;
+#if LAMPS > 0
+uniform vec4 lampPlace[LAMPS];
+uniform vec3 lampColor[LAMPS];
+#endif
+out vec3 normal, cornerLight;
 out vec2 uv;
+#if PIXEL_LAMPS > 0
+out vec4 toPixelLamp[PIXEL_LAMPS];
+flat out vec3 pixelLampColor[PIXEL_LAMPS];
+#endif
 void main() {
-    position = vec3(toWorld * vec4(cornerPosition, 1));
+    vec3 position = vec3(toWorld * vec4(cornerPosition, 1));
     normal = normalize(normalToWorld * cornerNormal);
     uv = cornerUv * tiling;
     cornerLight = mix(ground, sky, normal.y * 0.5 + 0.5);
     for (int i = 0; i < SUNS; ++i) {
         cornerLight += sunColor[i] * max(-dot(normal, sunDirection[i]), 0.0);
     }
-    cornerLight = withLamps(cornerLight, position, normal, 0, CORNER_LAMPS);
+#if LAMPS > 0
+    for (int i = 0; i < LAMPS; ++i) {
+        vec4 toLamp = vec4(lampPlace[i].xyz - position, lampPlace[i].w);
+        if (i < CORNER_LAMPS) {
+            cornerLight = withLamp(cornerLight, normal, toLamp, lampColor[i]);
+#if PIXEL_LAMPS > 0
+        } else {
+            toPixelLamp[i - CORNER_LAMPS] = toLamp;
+            pixelLampColor[i - CORNER_LAMPS] = lampColor[i];
+#endif
+        }
+    }
+#endif
     gl_Position = worldToClip * vec4(position, 1);
 })";
 
@@ -60,11 +73,20 @@ constexpr std::string_view fragmentShader = R"(
 uniform sampler2D picture;
 uniform vec4 color;
 uniform float glow;
-in vec3 position, normal, cornerLight;
+in vec3 normal, cornerLight;
 in vec2 uv;
+#if PIXEL_LAMPS > 0
+in vec4 toPixelLamp[PIXEL_LAMPS];
+flat in vec3 pixelLampColor[PIXEL_LAMPS];
+#endif
 out vec4 pixel;
 void main() {
-    vec3 light = withLamps(cornerLight, position, normal, CORNER_LAMPS, LAMPS);
+    vec3 light = cornerLight;
+#if PIXEL_LAMPS > 0
+    for (int i = 0; i < PIXEL_LAMPS; ++i) {
+        light = withLamp(light, normal, toPixelLamp[i], pixelLampColor[i]);
+    }
+#endif
     pixel = color * vec4(mix(light, vec3(1), glow), 1);
 #if PICTURED
     pixel *= texture(picture, uv);
