@@ -3,9 +3,13 @@
 namespace platform {
 namespace {
 
-/// One triangle that covers the viewport.
+/// One triangle that covers the viewport. The corner reaches the fragment shader as an input, which a software
+/// rasterizer reads once for many pixels, and a uniform for each pixel apart.
 constexpr std::string_view vertexShader = R"(
+uniform ivec2 corner;
+flat out ivec2 viewportCorner;
 void main() {
+    viewportCorner = corner;
     gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0, 1);
 })";
 
@@ -19,13 +23,13 @@ void main() {
 // spares two reads.
 constexpr std::string_view fragmentShader = R"(
 uniform sampler2D picture;
-uniform ivec2 corner;
+flat in ivec2 viewportCorner;
 out vec4 pixel;
 float brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
 // What lies beyond the picture's border repeats its edge.
 vec4 texel(ivec2 at) { return texelFetch(picture, clamp(at, ivec2(0), textureSize(picture, 0) - 1), 0); }
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy) - corner;
+    ivec2 at = ivec2(gl_FragCoord.xy) - viewportCorner;
     vec4 middle = texelFetch(picture, at, 0);
     vec4 north = texel(at + ivec2(0, 1));
     vec4 south = texel(at - ivec2(0, 1));

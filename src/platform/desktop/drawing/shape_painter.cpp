@@ -15,9 +15,10 @@
 namespace platform {
 namespace {
 
-// A lamp's light wraps a little round what it falls on, as if the walls threw some of it back. The lamps that light a
-// shape at each pixel reach the fragment shader as inputs, the way to each lamp blended between the corners as the
-// position would be: a software rasterizer reads a uniform for each pixel apart, and an input once for many.
+// A lamp's light wraps a little round what it falls on, as if the walls threw some of it back. What the fragment shader
+// needs of the shape reaches it as inputs, never as uniforms: a software rasterizer reads a uniform for each pixel
+// apart, and an input once for many. So the way to each lamp that lights the shape at each pixel is blended between the
+// corners, as the position would be, and the colour is passed on unchanged from the corners.
 constexpr std::string_view lampLight = R"(
 #define PIXEL_LAMPS (LAMPS - CORNER_LAMPS)
 // Adds the light of a lamp that lies `toLamp.xyz` away, and whose reach ends at 1 / `toLamp.w`.
@@ -39,8 +40,12 @@ uniform vec3 sky, ground, sunDirection[SUNS], sunColor[SUNS];
 uniform vec4 lampPlace[LAMPS];
 uniform vec3 lampColor[LAMPS];
 #endif
+uniform vec4 color;
+uniform float glow;
 out vec3 normal, cornerLight;
 out vec2 uv;
+flat out vec4 shapeColor;
+flat out float shapeGlow;
 #if PIXEL_LAMPS > 0
 out vec4 toPixelLamp[PIXEL_LAMPS];
 flat out vec3 pixelLampColor[PIXEL_LAMPS];
@@ -66,13 +71,15 @@ void main() {
         }
     }
 #endif
+    shapeColor = color;
+    shapeGlow = glow;
     gl_Position = worldToClip * vec4(position, 1);
 })";
 
 constexpr std::string_view fragmentShader = R"(
 uniform sampler2D picture;
-uniform vec4 color;
-uniform float glow;
+flat in vec4 shapeColor;
+flat in float shapeGlow;
 in vec3 normal, cornerLight;
 in vec2 uv;
 #if PIXEL_LAMPS > 0
@@ -87,7 +94,7 @@ void main() {
         light = withLamp(light, normal, toPixelLamp[i], pixelLampColor[i]);
     }
 #endif
-    pixel = color * vec4(mix(light, vec3(1), glow), 1);
+    pixel = shapeColor * vec4(mix(light, vec3(1), shapeGlow), 1);
 #if PICTURED
     pixel *= texture(picture, uv);
 #endif
