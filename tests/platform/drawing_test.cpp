@@ -264,10 +264,13 @@ TEST_F(Drawing, EnlargedSvgIsSharpAndSlantedEdgesAreSmooth) {
     EXPECT_THAT(image.at(959, 700), IsAbout(red));
     EXPECT_THAT(image.at(960, 700), IsAbout(blue));
 
+    // The filter that smooths a shape reaches two pixels along an edge, which leaves part of each long stair sharp.
     Screen::setWindowSize({480, 320});
-    for (const char* renderer : {"Sprite: {Size: 200}", "Shape: {Size: 200, Glow: 1}"}) {
+    for (const auto& [renderer, blended] :
+         std::vector<std::pair<std::string, int>>{{"Sprite: {Size: 200}", 200}, {"Shape: {Size: 200, Glow: 1}", 100}}) {
         show(format("- {{rotation: [0, 0, 10], {}}}", renderer));
-        EXPECT_GT(std::ranges::count_if(image.pixels, [](Pixel p) { return p.r > 40 && p.r < 215; }), 100) << renderer;
+        EXPECT_GT(std::ranges::count_if(image.pixels, [](Pixel p) { return p.r > 40 && p.r < 215; }), blended)
+            << renderer;
     }
 }
 
@@ -285,7 +288,8 @@ TEST_F(Drawing, EitherSmoothingSoftensSlantedEdgesOfShapesAndLeavesUprightOnesSh
         findObject("square")->setAngles({0, 0, 10});
         runFrames();
         image = smoothed.capture();
-        EXPECT_GT(std::ranges::count_if(image.pixels, isBlended), 100) << int(smoothing);
+        EXPECT_GT(std::ranges::count_if(image.pixels, isBlended), smoothing == Smoothing::Multisampled ? 200 : 100)
+            << int(smoothing);
         EXPECT_THAT(at(0, 0), IsAbout(red)) << int(smoothing);
         EXPECT_THAT(at(0, 150), IsAbout(dark)) << int(smoothing);
     }
