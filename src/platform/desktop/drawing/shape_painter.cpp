@@ -39,6 +39,8 @@ uniform vec3 sky, ground, sunDirection[SUNS], sunColor[SUNS];
 #if LAMPS > 0
 uniform vec4 lampPlace[LAMPS];
 uniform vec3 lampColor[LAMPS];
+// The way from `position` to lamp `i`, and the inverse of its range.
+vec4 toLamp(int i, vec3 position) { return vec4(lampPlace[i].xyz - position, lampPlace[i].w); }
 #endif
 uniform vec4 color;
 uniform float glow;
@@ -58,17 +60,15 @@ void main() {
     for (int i = 0; i < SUNS; ++i) {
         cornerLight += sunColor[i] * max(-dot(normal, sunDirection[i]), 0.0);
     }
-#if LAMPS > 0
-    for (int i = 0; i < LAMPS; ++i) {
-        vec4 toLamp = vec4(lampPlace[i].xyz - position, lampPlace[i].w);
-        if (i < CORNER_LAMPS) {
-            cornerLight = withLamp(cornerLight, normal, toLamp, lampColor[i]);
-#if PIXEL_LAMPS > 0
-        } else {
-            toPixelLamp[i - CORNER_LAMPS] = toLamp;
-            pixelLampColor[i - CORNER_LAMPS] = lampColor[i];
+#if CORNER_LAMPS > 0
+    for (int i = 0; i < CORNER_LAMPS; ++i) {
+        cornerLight = withLamp(cornerLight, normal, toLamp(i, position), lampColor[i]);
+    }
 #endif
-        }
+#if PIXEL_LAMPS > 0
+    for (int i = 0; i < PIXEL_LAMPS; ++i) {
+        toPixelLamp[i] = toLamp(CORNER_LAMPS + i, position);
+        pixelLampColor[i] = lampColor[CORNER_LAMPS + i];
     }
 #endif
     shapeColor = color;
